@@ -1,0 +1,48 @@
+# make run   - install what is missing, build, start the program
+# make test  - install what is missing, build, run every test, then run them
+#              again in a build with AddressSanitizer and UBSan
+# make bench - build and run the benchmarks
+
+PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
+            libfreetype-dev libfontconfig-dev fonts-liberation2 \
+            googletest libgtest-dev libbenchmark-dev libftgl-dev \
+            xvfb xauth
+JOBS := $(shell nproc)
+BUILD := build
+ASAN_BUILD := build-asan
+# Runs a command on the display that is set, or on a virtual one.
+ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
+
+.PHONY: run test build deps bench asan-test
+
+run: build
+	$(ON_DISPLAY) ./$(BUILD)/app/credits
+
+test: build
+	$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory asan-test
+
+asan-test: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCREDITS_SANITIZE=ON >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCREDITS_BENCH=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Installs only the packages that are not there yet (through sudo when not
+# root); nothing is reinstalled.
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  sudo=$$( [ "$$(id -u)" -eq 0 ] || echo sudo ); \
+	  $$sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -q $$missing; \
+	fi

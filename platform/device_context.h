@@ -1,0 +1,45 @@
+// Device contexts: what a handle hDC stands for on this platform.
+//
+// A device context is a drawing surface (a native window, or an offscreen
+// surface with a framebuffer object) plus the pixel format set on it and the
+// GDI object selected into it.
+#pragma once
+
+#include <QSurfaceFormat>
+#include <functional>
+
+#include "platform/windows_types.h"
+
+class QOpenGLContext;
+class QSurface;
+
+namespace win {
+
+// What differs between kinds of surface. Both hooks are optional.
+struct SurfaceHooks {
+  // Runs right after a context was made current on the surface (an
+  // offscreen target binds its framebuffer here).
+  std::function<void(QOpenGLContext&)> madeCurrent;
+  // Presents a finished frame; without it the context swaps the buffers.
+  std::function<void(QOpenGLContext&)> present;
+};
+
+struct DeviceContext {
+  QSurface* surface = nullptr;
+  SurfaceHooks hooks;
+  int pixelFormat = 0;  // 0 until SetPixelFormat succeeds; set only once
+  QSurfaceFormat format;
+  HGDIOBJ selectedObject = 0;
+};
+
+// Our own calls (Windows gets these from the window system): make a device
+// context for a surface that outlives it, and release it again.
+HDC CreateSurfaceDC(QSurface* surface, SurfaceHooks hooks = {});
+// Releases the handle; a context current on it is made not current first.
+// Unknown handles are ignored.
+void ReleaseSurfaceDC(HDC dc);
+
+// Looks a handle up; nullptr when it names nothing.
+DeviceContext* findDeviceContext(HDC dc);
+
+}  // namespace win

@@ -1,0 +1,34 @@
+// The WGL context calls and SwapBuffers over QOpenGLContext.
+//
+// Every call checks its handles first: an unknown or already deleted handle
+// makes it return FALSE (or 0) and do nothing.
+#pragma once
+
+#include "platform/windows_types.h"
+
+class QOpenGLContext;
+
+namespace win {
+
+// Creates a context for a device context whose pixel format is set;
+// 0 when there is none or the platform refuses.
+HGLRC wglCreateContext(HDC dc);
+
+// Makes rc current on dc. wglMakeCurrent(0, 0), or any call with rc 0,
+// makes the current context not current; it returns FALSE when none was.
+BOOL wglMakeCurrent(HDC dc, HGLRC rc);
+
+// Deletes the context, making it not current first where it is.
+BOOL wglDeleteContext(HGLRC rc);
+
+HGLRC wglGetCurrentContext();
+HDC wglGetCurrentDC();
+
+// Presents the back buffer of dc. Needs a context current on dc.
+BOOL SwapBuffers(HDC dc);
+
+// The Qt context behind a handle, for code of ours that needs it (an
+// offscreen target, tests); nullptr when the handle names nothing.
+QOpenGLContext* contextOf(HGLRC rc);
+
+}  // namespace win

@@ -1,0 +1,13 @@
+// GetVersionExA: the operating-system version query.
+#pragma once
+
+#include "platform/windows_types.h"
+
+namespace win {
+
+// Fills the 148-byte ANSI record. This platform reports itself as a member
+// of the NT family (dwPlatformId 2). Fails, leaving the record as it was,
+// when the record is missing or its size field is not 148.
+BOOL GetVersionExA(OSVERSIONINFOA* info);
+
+}  // namespace win

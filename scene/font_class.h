@@ -1,0 +1,99 @@
+// fontClass: the scene. It owns everything drawn on the About window's GL
+// surface: the animation state, the outline font, the textures, the static
+// display lists, the sphere pair and the flag.
+//
+// Its operations are spread over one file each: set-up and the name store
+// (scene_setup.cpp), the outline font and glPrint (outline_font.cpp),
+// textures (texture_loading.cpp), lists 1 to 4 and the spheres
+// (display_lists.cpp), the frame (frame.cpp) and the flag (flag.cpp).
+#pragma once
+
+#include <GL/gl.h>
+
+#include <QSet>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "scene/dynamic_number.h"
+#include "scene/pixel_buffer.h"
+
+class AboutView;
+class PictureBox;
+struct SceneProbe;
+
+class fontClass {
+ public:
+  // Flag angles about X, Y and Z (zrot is also the flag's depth offset) and
+  // the wave step's scratch value.
+  float xrot = 0.0F;
+  float yrot = 0.0F;
+  float zrot = 0.0F;
+  float hold = 0.0F;
+
+  explicit fontClass(AboutView& about);
+  ~fontClass();
+  fontClass(const fontClass&) = delete;
+  fontClass& operator=(const fontClass&) = delete;
+
+  // Sets the scene up; needs a current context on the picture area.
+  void Initialize();
+  // Draws, advances and presents one frame.
+  void renderAll();
+  // Write-only property: stores a name at the About window's index i of an
+  // array sized to its a.
+  void a_Name(const QString& ar_num);
+  // Draws and advances the flag.
+  void DrawGLScene();
+
+ private:
+  friend struct SceneProbe;
+
+  static constexpr int kFlagSize = 45;
+
+  void createOutlineFont();
+  void deleteOutlineFont();
+  void glPrint(const QString& text);
+
+  void loadTextures();
+  bool loadImageFile(const QString& path, PixelBuffer& buffer);
+  void pictureToBytes(PictureBox& picture, PixelBuffer& buffer);
+
+  void drawSphere();
+  void compileHeaderList();
+  void compileBackdropList();
+  void compileOverlayList();
+  void compileSphereList();
+
+  void buildFlagMesh();
+
+  AboutView& about_;
+
+  std::int32_t fontBase = 0;
+  DynamicNumber scrollY;
+  DynamicNumber scrollMark;
+  DynamicNumber nameAngle;
+  DynamicNumber nameZ;
+  DynamicNumber nameX;
+  DynamicNumber nameIndex;
+  float colorPhase = 0.0F;
+  std::vector<QString> creditNames;
+  DynamicNumber scrollCount;
+  std::int16_t lineIndex = 0;
+  bool nameReceding = false;
+  bool nameMovingLeft = false;
+  bool overlayFading = false;
+  double flagPoints[kFlagSize][kFlagSize][3] = {};
+  std::array<GLuint, 4> textures = {};
+  std::array<float, 4> lightAmbient = {};
+  std::array<float, 4> lightDiffuse = {};
+  std::array<float, 4> lightPosition = {};
+  double overlayAlpha = 0.0;
+  DynamicNumber sphereTilt;
+  std::int16_t sphereSpin = 0;
+
+  // Strings whose printing failed in this showing: each is reported once,
+  // not in every frame that prints it. Cleared by Initialize.
+  QSet<QString> reportedPrintErrors_;
+};

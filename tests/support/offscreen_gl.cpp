@@ -1,0 +1,10 @@
+#include "support/offscreen_gl.h"
+
+#include "platform/pixel_format.h"
+
+OffscreenGl::OffscreenGl(QSize size)
+    : target_(size, win::surfaceFormatFor(openGLcontrolClass::pixelFormatRequest())) {
+  control_.Initialize(target_.hdc(), size.width(), size.height());
+}
+
+OffscreenGl::~OffscreenGl() { control_.terminate(); }

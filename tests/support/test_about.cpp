@@ -1,0 +1,16 @@
+#include "support/test_about.h"
+
+#include "scene/font_class.h"
+
+TestAbout::TestAbout() : picture_(0, -240, 6975, 4365) {}
+
+void TestAbout::handOver(fontClass& scene, const QStringList& names) {
+  a_ = DynamicNumber::int32(static_cast<std::int32_t>(names.size()) - 1);
+  for (i_ = DynamicNumber::int32(0); i_ <= a_; i_ = i_ + 1) scene.a_Name(names[i_.toInt32()]);
+}
+
+QStringList TestAbout::defaultNames() {
+  return {QStringLiteral("Marrow(Тавин Белогрош) :)"), QStringLiteral("Ketch(Олвир Снежак)"),
+          QStringLiteral("Dunsel(Рамей Кутовран)"), QStringLiteral("Tarn(Ладимов Осип)"),
+          QStringLiteral("Wend(Курстанов Ефим)"), QString()};
+}

@@ -1,0 +1,16 @@
+// Runs the tests inside a QApplication, on whatever display is set (the
+// test command starts a virtual one).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstring>
+
+int main(int argc, char** argv) {
+  bool listingOnly = false;
+  for (int k = 1; k < argc; ++k) listingOnly = listingOnly || std::strcmp(argv[k], "--gtest_list_tests") == 0;
+  ::testing::InitGoogleTest(&argc, argv);
+  if (listingOnly) return RUN_ALL_TESTS();
+  QApplication application(argc, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral("credits"));
+  return RUN_ALL_TESTS();
+}
