@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "scene/dynamic_number.h"
@@ -96,4 +97,7 @@ class fontClass {
   // Strings whose printing failed in this showing: each is reported once,
   // not in every frame that prints it. Cleared by Initialize.
   QSet<QString> reportedPrintErrors_;
+
+  // Sees every string glPrint is asked to draw; set only by tests.
+  std::function<void(const QString&)> printWatcher_;
 };

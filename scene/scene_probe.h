@@ -32,4 +32,7 @@ struct SceneProbe {
   // animation.
   static DynamicNumber& scrollCountRef(fontClass& s) { return s.scrollCount; }
   static double& overlayAlphaRef(fontClass& s) { return s.overlayAlpha; }
+  static void watchPrints(fontClass& s, std::function<void(const QString&)> watcher) {
+    s.printWatcher_ = std::move(watcher);
+  }
 };
