@@ -69,6 +69,15 @@ class fontClass {
 
   void buildFlagMesh();
 
+  // The steps of a frame (frame.cpp).
+  void passColumnMark();
+  void drawCreditLines();
+  void scrollColumn();
+  void drawBouncingName();
+  void moveBouncingName();
+  void fadeOverlay();
+  const QString& creditName(std::int32_t index) const;
+
   AboutView& about_;
 
   std::int32_t fontBase = 0;

@@ -1,11 +1,176 @@
-// One frame of the credits screen.
+// One frame of the credits screen: the header, the scrolling column, the
+// bouncing name, the spheres, backdrop and overlay, and the flag.
+//
+// Every moving value advances by a fixed step per frame, in the width the
+// member has (doubles for the dynamic numbers once they turn fractional,
+// single floats for colorPhase); the turning frames depend on that exact
+// arithmetic, so no step is folded or reordered.
 #include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "gl/font_module.h"
 #include "platform/gl_context.h"
+#include "scene/about_view.h"
 #include "scene/font_class.h"
+
+namespace {
+
+constexpr GLuint kHeaderList = 1;
+constexpr GLuint kBackdropList = 2;
+constexpr GLuint kOverlayList = 3;
+
+// The column's clipping band in device pixels: 640 x 155 from (1, 60) at a
+// device-pixel ratio of 1, scaled with the surface otherwise so the band
+// covers the same part of the picture.
+void setColumnScissor(double ratio) {
+  if (!(ratio > 0.0) || !std::isfinite(ratio)) ratio = 1.0;
+  const auto scaled = [ratio](int pixels) { return static_cast<GLint>(std::nearbyint(pixels * ratio)); };
+  glScissor(scaled(1), scaled(60), scaled(640), scaled(155));
+}
+
+}  // namespace
 
 void fontClass::renderAll() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+  glCallList(kHeaderList);
+
+  setColumnScissor(about_.picMain().devicePixelRatio());
+  glEnable(GL_SCISSOR_TEST);
+  glPushMatrix();
+  glTranslatef(-9.0F, scrollY.toSingle(), -15.0F);
+  glColor4d(0.64, 0.78, 0.93, 0.7);
+  passColumnMark();
+  drawCreditLines();
+  glDisable(GL_SCISSOR_TEST);
+  scrollColumn();
+  // Set-up leaves the light on; only the first frame's header and column
+  // are lit.
+  glDisable(GL_LIGHT0);
+  glDisable(GL_LIGHTING);
+  glPopMatrix();
+
+  drawBouncingName();
+  drawSphere();
+
+  // These act on slot 3, which the sphere list leaves bound.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glCallList(kBackdropList);
+
+  // The overlay list translates without restoring; the push and pop
+  // contain it.
+  glPushMatrix();
+  glColor4d(1.0, 1.0, 1.0, overlayAlpha);
+  glCallList(kOverlayList);
+  fadeOverlay();
+  glPopMatrix();
+
+  DrawGLScene();
+  glDisable(GL_BLEND);
   win::SwapBuffers(FontModule::hDC);
+}
+
+// The threshold is tested on the value this frame was translated by; a
+// reset takes effect from the next frame, after this frame's scroll step.
+void fontClass::passColumnMark() {
+  if (!(scrollY > scrollMark)) return;
+  scrollCount = scrollCount + 1;
+  scrollMark = scrollY + 1;
+  // scrollCount is never reset, so once it has passed a every later
+  // crossing restarts the column, each cycle a unit higher than the last.
+  if (scrollCount > about_.a()) scrollY = DynamicNumber::int16(-3);
+}
+
+void fontClass::drawCreditLines() {
+  static const QString kProgramming = QStringLiteral("Programming: ");
+  static const QString kGratitude = QStringLiteral("Gratitude: ");
+  // The names before the empty last element; read once per frame.
+  const std::int16_t limit = (about_.a() - 1).toInt16();
+  for (std::int32_t line = 0; line <= limit; ++line) {
+    lineIndex = static_cast<std::int16_t>(line);
+    glPushMatrix();
+    glPrint((line <= 2 ? kProgramming : kGratitude) + creditName(line));
+    glPopMatrix();
+    glTranslatef(0.0F, -1.0F, 0.0F);
+  }
+  // Like a counted loop, the counter ends one past the limit (0 when the
+  // loop did not run).
+  const std::int32_t end = std::clamp<std::int32_t>(limit + 1, 0, std::numeric_limits<std::int16_t>::max());
+  lineIndex = static_cast<std::int16_t>(end);
+}
+
+void fontClass::scrollColumn() {
+  scrollY = scrollY + 0.05;
+  // Only reachable once scrollMark has climbed past 720; the remainder of
+  // the rounded value is then 0.
+  if (scrollY > 720.0) scrollY = scrollY.mod(DynamicNumber::literal(720));
+}
+
+void fontClass::drawBouncingName() {
+  glPushMatrix();
+  glTranslatef(nameX.toSingle(), 0.0F, nameZ.toSingle());
+  glRotatef(nameAngle.toSingle(), 0.0F, 1.0F, 0.0F);
+  const double phase = colorPhase;
+  // Negative components go to GL as they are; it clamps them.
+  glColor4d(std::cos(phase / 20.0), std::sin(phase / 25.0), 1.0 - std::cos(phase / 17.0) * 0.5, 0.6);
+  glPrint(creditName(nameIndex.toInt32()));
+  nameAngle = nameAngle + 2;
+  moveBouncingName();
+  glPopMatrix();
+}
+
+void fontClass::moveBouncingName() {
+  // On the position before this frame's motion; this frame still showed the
+  // old name. Wrapping at "not below a" rather than "equal to a" keeps the
+  // index inside the names when a is 0.
+  if (nameX >= 0.0 && nameX <= 0.1 && nameZ >= -5.0) {
+    nameIndex = nameIndex + 1;
+    if (nameIndex >= about_.a()) nameIndex = DynamicNumber::int16(0);
+  }
+
+  // At the far end the test follows the step, at the near end it precedes
+  // it, so the step back is taken on the turning frame too.
+  if (nameMovingLeft) {
+    nameX = nameX - 0.2;
+    if (nameX < -4.0) nameMovingLeft = false;
+  } else {
+    if (nameX > 2.0) nameMovingLeft = true;
+    nameX = nameX + 0.2;
+  }
+
+  if (nameReceding) {
+    nameZ = nameZ - 0.3;
+    if (nameZ < -19.0) nameReceding = false;
+  } else {
+    if (nameZ > -1.0) nameReceding = true;
+    nameZ = nameZ + 0.3;
+  }
+
+  // Runs 1 to 720, never 0: 721 wraps to 1.
+  colorPhase = colorPhase + 1.0F;
+  if (colorPhase > 720.0F) colorPhase = static_cast<float>(static_cast<std::int32_t>(std::nearbyint(colorPhase)) % 720);
+}
+
+void fontClass::fadeOverlay() {
+  if (!overlayFading) {
+    overlayAlpha = overlayAlpha + 0.08;
+    if (overlayAlpha > 0.7) overlayFading = true;
+  } else {
+    overlayAlpha = overlayAlpha - 0.08;
+    if (overlayAlpha < 0.2) overlayFading = false;
+  }
+}
+
+// A name the array does not hold (no hand-over yet, or an index past its
+// end) reads as the empty string, which prints nothing.
+const QString& fontClass::creditName(std::int32_t index) const {
+  static const QString kNone;
+  if (index < 0 || static_cast<std::size_t>(index) >= creditNames.size()) return kNone;
+  return creditNames[static_cast<std::size_t>(index)];
 }
