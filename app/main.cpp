@@ -1,11 +1,14 @@
+// The program: the main window first; closing it ends the program.
 #include <QApplication>
-#include <QWidget>
+
+#include "app/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("credits"));
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("test"));
-  window.show();
+  // The title of the message boxes. Set as the name rather than the display
+  // name, which Qt would append to every window caption.
+  QApplication::setApplicationName(QStringLiteral("credits"));
+  test mainWindow;
+  mainWindow.show();
   return QApplication::exec();
 }

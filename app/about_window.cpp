@@ -1,0 +1,108 @@
+#include "app/about_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "app/about.h"
+#include "app/twips.h"
+
+namespace {
+
+template <typename Control>
+Control* place(Control* control, const char* name, QRect geometry) {
+  control->setObjectName(QLatin1String(name));
+  control->setGeometry(geometry);
+  return control;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(About& about) : about_(&about) {
+  setObjectName(QStringLiteral("About"));
+  setWindowTitle(QStringLiteral("About"));
+  // Fixed dialog border with a close box only; a tool window stays out of
+  // the taskbar.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setGeometry(QRect(twips::point(4140, 1980), twips::size(kWidth, kHeight)));
+  setFixedSize(twips::size(kWidth, kHeight));
+  makeControls();
+  makeTimer();
+  connectHandlers();
+}
+
+void AboutWindow::makeControls() {
+  Frame1 = place(new QGroupBox(QStringLiteral("Programm"), this), "Frame1", twips::rect(120, 4200, 6732, 1332));
+  Text1 = place(new QLineEdit(QStringLiteral("Text1"), Frame1), "Text1", twips::rect(120, 360, 975, 288));
+  Check1 = place(new QCheckBox(QStringLiteral("Стоять"), Frame1), "Check1", twips::rect(1200, 360, 852, 252));
+  Label3 = place(new QLabel(QStringLiteral("Timer1.Interval ="), Frame1), "Label3", twips::rect(2160, 360, 2052, 252));
+  Command2 = place(new QPushButton(QStringLiteral("Default"), Frame1), "Command2", twips::rect(4080, 360, 1212, 375));
+  Command2->setToolTip(QStringLiteral("На моём компе в самый раз интервал таймера 33!"));
+  Command1 = place(new QPushButton(QStringLiteral("Close"), Frame1), "Command1", twips::rect(5400, 360, 1212, 375));
+  Label1 = place(new QLabel(QStringLiteral("Быстрее"), Frame1), "Label1", twips::rect(360, 960, 732, 252));
+  HScroll1 = place(new QScrollBar(Qt::Horizontal, Frame1), "HScroll1", twips::rect(1080, 960, 4452, 252));
+  HScroll1->setRange(1, 1000);
+  HScroll1->setSingleStep(1);
+  HScroll1->setPageStep(1);
+  HScroll1->setValue(1);
+  // A change only at the end of a drag, never during it.
+  HScroll1->setTracking(false);
+  HScroll1->setFocusPolicy(Qt::StrongFocus);
+  Label2 = place(new QLabel(QStringLiteral("Медленее"), Frame1), "Label2", twips::rect(5640, 960, 852, 252));
+
+  setTabOrder(Command1, Text1);
+  setTabOrder(Text1, HScroll1);
+  setTabOrder(HScroll1, Check1);
+  setTabOrder(Check1, Command2);
+}
+
+void AboutWindow::makeTimer() {
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setTimerType(Qt::PreciseTimer);
+  Timer1->setInterval(kTimerInterval);
+  Timer1->start();
+}
+
+void AboutWindow::connectHandlers() {
+  connect(Command1, &QPushButton::clicked, this, [this] { about_->Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { about_->Command2_Click(); });
+  // A check box's click is any change of its state, from code as well.
+  connect(Check1, &QCheckBox::toggled, this, [this] { about_->Check1_Click(); });
+  connect(HScroll1, &QScrollBar::valueChanged, this, [this] { about_->HScroll1_Change(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { about_->Timer1_Timer(); });
+}
+
+void AboutWindow::adoptPicMain(QWidget* picMain) {
+  if (picMain == nullptr) return;
+  setTabOrder(picMain, Command1);
+  picMain->setFocus();
+}
+
+void AboutWindow::detach() {
+  for (QObject* control : {static_cast<QObject*>(Command1), static_cast<QObject*>(Command2),
+                           static_cast<QObject*>(Check1), static_cast<QObject*>(HScroll1),
+                           static_cast<QObject*>(Timer1)}) {
+    disconnect(control, nullptr, this, nullptr);
+  }
+  Timer1->stop();
+  about_ = nullptr;
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+  // The window's own close (close box, system menu) unloads it.
+  if (about_ != nullptr) about_->Unload();
+  event->accept();
+}
+
+void AboutWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (about_ != nullptr) about_->Form_Resize();
+}

@@ -1,0 +1,56 @@
+// The About window on screen: its controls at their design places, and
+// their notifications passed on to the About object's handlers. It holds
+// no logic of its own.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+class About;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+class AboutWindow final : public QWidget {
+ public:
+  // Client area 6990 x 5715 twips.
+  static constexpr double kWidth = 6990;
+  static constexpr double kHeight = 5715;
+  static constexpr std::int32_t kTimerInterval = 33;
+
+  // Makes the window with its controls at their design values; Timer1
+  // runs from here on.
+  explicit AboutWindow(About& about);
+
+  // Puts picMain first in the tab order and gives it the focus.
+  void adoptPicMain(QWidget* picMain);
+  // Stops passing notifications on: the window is unloading and only
+  // waits for its deletion.
+  void detach();
+
+  QGroupBox* Frame1 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QCheckBox* Check1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QScrollBar* HScroll1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void makeControls();
+  void makeTimer();
+  void connectHandlers();
+
+  About* about_;  // nullptr once detached
+};

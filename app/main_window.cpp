@@ -1,0 +1,103 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <cstdint>
+#include <limits>
+
+#include "app/about.h"
+#include "app/on_screen_pic_main.h"
+#include "app/twips.h"
+#include "gl/font_module.h"
+
+namespace {
+
+// Entry k of the list; one past the last entry reads as the empty string.
+QString listEntry(const QListWidget& list, int k) {
+  const QListWidgetItem* item = list.item(k);
+  return item != nullptr ? item->text() : QString();
+}
+
+}  // namespace
+
+test::test(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("test"));
+  setWindowTitle(QStringLiteral("test"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setGeometry(QRect(twips::point(4665, 2340), twips::size(kWidth, kHeight)));
+  makeControls();
+  Form_Load();
+}
+
+test::~test() = default;
+
+void test::makeControls() {
+  Command1 = new QPushButton(QStringLiteral("About"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setGeometry(twips::rect(480, 240, 3375, 495));
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setGeometry(twips::rect(480, 1080, 1815, 285));
+  // Any text is a name, however long.
+  Text1->setMaxLength(std::numeric_limits<int>::max());
+  Command2 = new QPushButton(QStringLiteral("Add"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command2->setGeometry(twips::rect(2760, 1080, 1095, 375));
+  List1 = new QListWidget(this);
+  List1->setObjectName(QStringLiteral("List1"));
+  List1->setGeometry(twips::rect(480, 1920, 3495, 1230));
+  List1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+  setTabOrder(Command1, Text1);
+  setTabOrder(Text1, Command2);
+  setTabOrder(Command2, List1);
+  Command1->setFocus();
+
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void test::Form_Load() {
+  List1->addItem(QStringLiteral("Marrow(Тавин Белогрош) :)"));
+  List1->addItem(QStringLiteral("Ketch(Олвир Снежак)"));
+  List1->addItem(QStringLiteral("Dunsel(Рамей Кутовран)"));
+  List1->addItem(QStringLiteral("Tarn(Ладимов Осип)"));
+  List1->addItem(QStringLiteral("Wend(Курстанов Ефим)"));
+}
+
+void test::Command2_Click() {
+  if (List1->count() >= kMaxNames) {
+    FontModule::ShowError(QStringLiteral("The list is full: it holds at most %1 names.").arg(kMaxNames));
+    return;
+  }
+  List1->addItem(Text1->text());
+}
+
+void test::Command1_Click() {
+  // Add keeps the count within 16 bits; the copy counter runs one past
+  // it, so it is wider.
+  const auto n = static_cast<std::int16_t>(List1->count());
+  nameList = QStringList();
+  nameList.reserve(n + 1);
+  for (std::int32_t k = 0; k <= n; ++k) nameList.append(listEntry(*List1, k));
+  setEnabled(false);
+  about().Load();
+  about().main(nameList);
+}
+
+About& test::about() {
+  if (about_ == nullptr) about_ = std::make_unique<About>(this, onScreenPicMain());
+  return *about_;
+}
+
+void test::closeEvent(QCloseEvent* event) {
+  // Closing ends the program, which cannot happen while About is open.
+  if (about_ != nullptr && about_->isLoaded()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}

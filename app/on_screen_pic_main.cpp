@@ -1,0 +1,74 @@
+#include "app/on_screen_pic_main.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include "app/twips.h"
+#include "gl/opengl_control.h"
+#include "platform/device_context.h"
+#include "platform/pixel_format.h"
+
+OnScreenPicMain::OnScreenPicMain(QWidget& aboutWindow) : area_(kLeft, kTop, kWidth, kHeight) {
+  auto* window = new QWindow;
+  window->setObjectName(QStringLiteral("picMainSurface"));
+  window->setSurfaceType(QSurface::OpenGLSurface);
+  window->setFormat(win::surfaceFormatFor(openGLcontrolClass::pixelFormatRequest()));
+  window_ = window;
+  container_ = QWidget::createWindowContainer(window, &aboutWindow);
+  container_->setObjectName(QStringLiteral("picMain"));
+  container_->setFocusPolicy(Qt::StrongFocus);
+  applyGeometry();
+  window->create();
+  dc_ = win::CreateSurfaceDC(window);
+}
+
+OnScreenPicMain::~OnScreenPicMain() { releaseDeviceContext(); }
+
+QSizeF OnScreenPicMain::innerDeviceSize() const {
+  const double ratio = devicePixelRatio();
+  return {ScaleWidth() * ratio, ScaleHeight() * ratio};
+}
+
+void OnScreenPicMain::releaseDeviceContext() {
+  win::ReleaseSurfaceDC(dc_);
+  dc_ = 0;
+}
+
+void OnScreenPicMain::setHeight(double twips) {
+  area_.setHeight(twips);
+  applyGeometry();
+}
+
+void OnScreenPicMain::setWidth(double twips) {
+  area_.setWidth(twips);
+  applyGeometry();
+}
+
+void OnScreenPicMain::setLeft(double twips) {
+  area_.setLeft(twips);
+  applyGeometry();
+}
+
+void OnScreenPicMain::setTop(double twips) {
+  area_.setTop(twips);
+  applyGeometry();
+}
+
+bool OnScreenPicMain::loadPicture(const QString& path, QString& error) {
+  const bool loaded = area_.loadPicture(path, error);
+  applyGeometry();  // auto-size
+  return loaded;
+}
+
+double OnScreenPicMain::devicePixelRatio() const { return window_ != nullptr ? window_->devicePixelRatio() : 1.0; }
+
+void OnScreenPicMain::applyGeometry() {
+  if (container_ == nullptr) return;
+  container_->setGeometry(twips::rect(area_.Left(), area_.Top(), area_.Width(), area_.Height()));
+}
+
+PicMainFactory onScreenPicMain() {
+  return [](QWidget& aboutWindow) -> std::unique_ptr<PicMainSurface> {
+    return std::make_unique<OnScreenPicMain>(aboutWindow);
+  };
+}
