@@ -1,0 +1,168 @@
+// Frame images and the contact sheet: which frames, their names, what the
+// files hold, and paths that cannot be written.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include "tools/credits_render/contact_sheet.h"
+#include "tools/credits_render/png_frames.h"
+
+namespace credits_render {
+namespace {
+
+QImage solid(int width, int height, QRgb colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+// A regular file: no directory can be made under it, whoever runs the test.
+std::string aFile(const QTemporaryDir& dir) {
+  const QString path = dir.filePath(QStringLiteral("plain-file"));
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  return path.toStdString();
+}
+
+TEST(PngFrames, TakesEveryKthFrameFromTheFirstUnderNamesThatSort) {
+  const PngFrames every3("out", 3, 10);
+  std::vector<std::int64_t> taken;
+  for (std::int64_t frame = 1; frame <= 10; ++frame) {
+    if (every3.wants(frame)) taken.push_back(frame);
+  }
+  EXPECT_EQ(taken, (std::vector<std::int64_t>{1, 4, 7, 10}));
+  EXPECT_EQ(every3.pathFor(7), "out/frame-000007.png");
+  // More frames than six digits hold: all names get the wider number.
+  EXPECT_EQ(PngFrames("out", 1, 1234567).pathFor(7), "out/frame-0000007.png");
+}
+
+TEST(PngFrames, MakesTheDirectoryAndWritesThePixelsOfTheFrame) {
+  QTemporaryDir dir;
+  const std::string target = dir.filePath("a/b").toStdString();
+  const PngFrames frames(target, 1, 2);
+  ASSERT_FALSE(frames.prepare());
+  EXPECT_TRUE(QDir(QString::fromStdString(target)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+      << "the probe file is left behind";
+
+  // As a framebuffer hands it over: blending has left alpha below 1.
+  QImage frame(5, 3, QImage::Format_ARGB32_Premultiplied);
+  frame.fill(qRgba(10, 100, 30, 128));
+  frame.setPixel(4, 2, qRgba(60, 0, 0, 64));
+  ASSERT_FALSE(frames.write(2, frame));
+  QImageReader reader(QString::fromStdString(frames.pathFor(2)));
+  EXPECT_EQ(reader.format(), "png");
+  const QImage back = reader.read();
+  ASSERT_EQ(back.size(), frame.size());
+  EXPECT_FALSE(back.hasAlphaChannel()) << "a frame on screen is opaque";
+  // The colour bytes as they stand, not divided by the alpha.
+  EXPECT_EQ(back.pixel(0, 0), qRgb(10, 100, 30));
+  EXPECT_EQ(back.pixel(4, 2), qRgb(60, 0, 0));
+}
+
+TEST(PngFrames, ADirectoryThatCannotBeWrittenIsAFailureBeforeAnyFrame) {
+  QTemporaryDir dir;
+  const std::string file = aFile(dir);
+  for (const std::string& target : {file, file + "/frames"}) {
+    const auto problem = PngFrames(target, 1, 1).prepare();
+    ASSERT_TRUE(problem) << target;
+    EXPECT_EQ(problem->exitCode, kExitFailure);
+    EXPECT_NE(problem->message.find("cannot write frame images to " + target + ": "), std::string::npos)
+        << problem->message;
+  }
+}
+
+TEST(PngFrames, AFrameThatCannotBeWrittenIsAFailureNamingItsFile) {
+  QTemporaryDir dir;
+  const std::string target = dir.filePath("gone").toStdString();
+  const PngFrames frames(target, 1, 1);
+  ASSERT_FALSE(frames.prepare());
+  ASSERT_TRUE(QDir(QString::fromStdString(target)).removeRecursively());
+  const auto problem = frames.write(1, solid(2, 2, qRgb(1, 2, 3)));
+  ASSERT_TRUE(problem);
+  EXPECT_NE(problem->message.find("cannot write frame image " + frames.pathFor(1)), std::string::npos)
+      << problem->message;
+}
+
+struct SheetChoice {
+  std::int64_t lastFrame;
+  std::vector<std::int64_t> frames;
+};
+
+void PrintTo(const SheetChoice& choice, std::ostream* out) { *out << choice.lastFrame << " frames"; }
+
+class SheetFrames : public ::testing::TestWithParam<SheetChoice> {};
+
+TEST_P(SheetFrames, AreAllFramesOrSixteenSpreadFromFirstToLast) {
+  EXPECT_EQ(chooseSheetFrames(GetParam().lastFrame, ContactSheet::kMaxCells), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetFrames,
+    ::testing::Values(SheetChoice{1, {1}}, SheetChoice{3, {1, 2, 3}},
+                      SheetChoice{16, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+                      SheetChoice{17, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17}},
+                      SheetChoice{301, {1, 21, 41, 61, 81, 101, 121, 141, 161, 181, 201, 221, 241, 261, 281, 301}}));
+
+TEST(ContactSheet, ShowsEachChosenFrameInAGridWithItsLabel) {
+  ContactSheet sheet("unused.png", 3);
+  const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+  for (std::int64_t frame = 1; frame <= 3; ++frame) sheet.add(frame, solid(40, 30, colours[frame - 1]));
+  sheet.add(4, solid(40, 30, qRgb(255, 255, 255)));  // not chosen: ignored
+
+  const QImage image = sheet.compose();
+  // Two columns, two rows; cells are at least 96 wide to hold the label.
+  const int margin = 8;
+  const int cellWidth = 96;
+  const int cellHeight = 30 + 20;
+  ASSERT_EQ(image.size(), QSize(margin + 2 * (cellWidth + margin), margin + 2 * (cellHeight + margin)));
+  const auto thumbCentre = [&](int column, int row) {
+    return image.pixel(margin + column * (cellWidth + margin) + cellWidth / 2, margin + row * (cellHeight + margin) + 15);
+  };
+  EXPECT_EQ(thumbCentre(0, 0), colours[0]);
+  EXPECT_EQ(thumbCentre(1, 0), colours[1]);
+  EXPECT_EQ(thumbCentre(0, 1), colours[2]);
+  EXPECT_EQ(thumbCentre(1, 1), image.pixel(0, 0)) << "the fourth cell stays empty";
+
+  int labelPixels = 0;
+  for (int y = margin + 30; y < margin + cellHeight; ++y) {
+    for (int x = margin; x < margin + cellWidth; ++x) labelPixels += qGray(image.pixel(x, y)) > 128 ? 1 : 0;
+  }
+  EXPECT_GT(labelPixels, 20) << "no label under the first frame";
+}
+
+TEST(ContactSheet, ShrinksLargeFramesToTheThumbnailBox) {
+  ContactSheet sheet("unused.png", 1);
+  sheet.add(1, solid(8192, 1024, qRgb(9, 9, 9)));
+  EXPECT_EQ(sheet.compose().width(), 8 + ContactSheet::kThumbWidth + 8);
+}
+
+TEST(ContactSheet, AFileThatCannotBeWrittenIsAFailureBeforeAnyFrame) {
+  QTemporaryDir dir;
+  const std::string file = aFile(dir);
+  for (const std::string& target : {file + "/sheet.png", dir.filePath("missing/sheet.png").toStdString(),
+                                    dir.path().toStdString()}) {
+    const auto problem = ContactSheet(target, 1).prepare();
+    ASSERT_TRUE(problem) << target;
+    EXPECT_EQ(problem->exitCode, kExitFailure);
+    EXPECT_NE(problem->message.find("cannot write contact sheet " + target + ": "), std::string::npos)
+        << problem->message;
+  }
+  EXPECT_FALSE(ContactSheet(dir.filePath("sheet.png").toStdString(), 1).prepare());
+  EXPECT_FALSE(QFile::exists(dir.filePath("sheet.png"))) << "the check writes nothing";
+}
+
+TEST(ContactSheet, SaveWritesAPngOfTheComposedSheet) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("sheet.png").toStdString();
+  ContactSheet sheet(path, 2);
+  sheet.add(1, solid(10, 10, qRgb(200, 0, 0)));
+  sheet.add(2, solid(10, 10, qRgb(0, 200, 0)));
+  ASSERT_FALSE(sheet.save());
+  EXPECT_EQ(QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32), sheet.compose());
+}
+
+}  // namespace
+}  // namespace credits_render

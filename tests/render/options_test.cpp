@@ -1,0 +1,98 @@
+// The command line: what each option sets, and the usage errors.
+#include <gtest/gtest.h>
+
+#include "tools/credits_render/render_options.h"
+
+namespace credits_render {
+namespace {
+
+using Outcome = CommandLine::Outcome;
+
+TEST(Options, NoArgumentsRenderThreeHundredFramesAtPicMainsSizeWithNoOutputs) {
+  const CommandLine line = parseCommandLine(std::vector<std::string>{});
+  ASSERT_EQ(line.outcome, Outcome::Render);
+  EXPECT_EQ(line.options.frames, 300);
+  EXPECT_EQ(line.options.width, 465);
+  EXPECT_EQ(line.options.height, 291);
+  EXPECT_FALSE(line.options.namesFile || line.options.pngDir || line.options.sheetFile || line.options.traceFile);
+  EXPECT_TRUE(line.options.reopenAt.empty());
+  EXPECT_EQ(line.options.progress, ProgressMode::Auto);
+}
+
+TEST(Options, EveryOptionTakesItsValueSpacedOrAfterAnEqualsSign) {
+  const CommandLine line = parseCommandLine(
+      {"--names", "n.txt", "--frames=40", "--size", "8192x1", "--png=out dir", "--every", "7", "--sheet", "s.png",
+       "--trace=t.csv", "--reopen-at", "30,3,30,12", "--no-progress"});
+  ASSERT_EQ(line.outcome, Outcome::Render) << line.problem.message;
+  const RenderOptions& o = line.options;
+  EXPECT_EQ(*o.namesFile, "n.txt");
+  EXPECT_EQ(o.frames, 40);
+  EXPECT_EQ(o.width, 8192);
+  EXPECT_EQ(o.height, 1);
+  EXPECT_EQ(*o.pngDir, "out dir");
+  EXPECT_EQ(o.pngEvery, 7);
+  EXPECT_EQ(*o.sheetFile, "s.png");
+  EXPECT_EQ(*o.traceFile, "t.csv");
+  // Any order; sorted and each frame once.
+  EXPECT_EQ(o.reopenAt, (std::vector<std::int64_t>{3, 12, 30}));
+  EXPECT_EQ(o.progress, ProgressMode::Off);
+}
+
+TEST(Options, HelpWinsWhereverItStands) {
+  EXPECT_EQ(parseCommandLine({"--frames", "0", "--help"}).outcome, Outcome::Help);
+  EXPECT_EQ(parseCommandLine({"-h"}).outcome, Outcome::Help);
+  EXPECT_NE(usageText().find("--reopen-at N[,M...]"), std::string::npos);
+}
+
+struct BadLine {
+  std::vector<std::string> args;
+  std::string fragment;
+};
+
+void PrintTo(const BadLine& line, std::ostream* out) {
+  for (const std::string& arg : line.args) *out << (&arg == &line.args.front() ? "" : " ") << arg;
+}
+
+class BadCommandLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLine, IsAUsageErrorOnOneLineNamingTheProblem) {
+  const CommandLine line = parseCommandLine(GetParam().args);
+  ASSERT_EQ(line.outcome, Outcome::Error);
+  EXPECT_EQ(line.problem.exitCode, kExitUsage);
+  EXPECT_NE(line.problem.message.find(GetParam().fragment), std::string::npos) << line.problem.message;
+  EXPECT_EQ(line.problem.message.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLine,
+    ::testing::Values(
+        BadLine{{"--frames"}, "--frames needs a value"},
+        BadLine{{"--names="}, "--names needs a value"},
+        BadLine{{"--frames", "0"}, "--frames wants a whole number of at least 1, not '0'"},
+        BadLine{{"--frames", "-3"}, "not '-3'"},
+        BadLine{{"--frames", "2.5"}, "not '2.5'"},
+        BadLine{{"--frames", "+4"}, "not '+4'"},
+        BadLine{{"--frames", "99999999999999999999"}, "not '99999999999999999999'"},
+        BadLine{{"--size", "0x291"}, "--size wants WIDTHxHEIGHT, each side 1 to 8192, not '0x291'"},
+        BadLine{{"--size", "8193x291"}, "not '8193x291'"},
+        BadLine{{"--size", "465x8193"}, "not '465x8193'"},
+        BadLine{{"--size", "465"}, "not '465'"},
+        BadLine{{"--size", "465x"}, "not '465x'"},
+        BadLine{{"--size", "4x5x6"}, "not '4x5x6'"},
+        BadLine{{"--size", "465X291"}, "not '465X291'"},
+        BadLine{{"--every", "2"}, "--every needs --png"},
+        BadLine{{"--png", "d", "--every", "0"}, "--every wants a whole number of at least 1"},
+        BadLine{{"--reopen-at", "0"}, "--reopen-at wants frame numbers of at least 1 separated by commas, not '0'"},
+        BadLine{{"--reopen-at", "3,,4"}, "not '3,,4'"},
+        BadLine{{"--reopen-at", "3,"}, "not '3,'"},
+        BadLine{{"--frames", "10", "--reopen-at", "4,11"}, "--reopen-at 11 is after the last frame (10)"},
+        BadLine{{"--reopen-at", "301"}, "after the last frame (300)"},
+        BadLine{{"--frames", "5", "--frames=6"}, "--frames is given twice"},
+        BadLine{{"--progress", "--no-progress"}, "contradict"},
+        BadLine{{"--progress=yes"}, "--progress takes no value"},
+        BadLine{{"--bogus"}, "unknown option '--bogus' (see --help)"},
+        BadLine{{"--bogus=1"}, "unknown option '--bogus'"},
+        BadLine{{"frames.txt"}, "unexpected argument 'frames.txt'"}));
+
+}  // namespace
+}  // namespace credits_render

@@ -1,0 +1,81 @@
+#include "tools/credits_render/frame_trace.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "scene/scene_probe.h"
+#include "tools/credits_render/shortest_number.h"
+
+namespace credits_render {
+
+FrameState captureFrameState(const fontClass& scene) {
+  FrameState state;
+  state.scrollY = SceneProbe::scrollY(scene);
+  state.scrollMark = SceneProbe::scrollMark(scene);
+  state.scrollCount = SceneProbe::scrollCount(scene);
+  state.nameX = SceneProbe::nameX(scene);
+  state.nameZ = SceneProbe::nameZ(scene);
+  state.nameAngle = SceneProbe::nameAngle(scene);
+  state.nameIndex = SceneProbe::nameIndex(scene);
+  state.colorPhase = SceneProbe::colorPhase(scene);
+  state.overlayAlpha = SceneProbe::overlayAlpha(scene);
+  state.sphereTilt = SceneProbe::sphereTilt(scene);
+  state.sphereSpin = SceneProbe::sphereSpin(scene);
+  state.yrot = scene.yrot;
+  state.zrot = scene.zrot;
+  return state;
+}
+
+const std::string& traceHeader() {
+  static const std::string header =
+      "frame,scrollY,scrollMark,scrollCount,nameX,nameZ,nameAngle,nameIndex,"
+      "colorPhase,overlayAlpha,sphereTilt,sphereSpin,yrot,zrot";
+  return header;
+}
+
+std::string traceRow(std::int64_t frame, const FrameState& state) {
+  std::string row = decimal(frame);
+  const auto field = [&row](const std::string& text) {
+    row += ',';
+    row += text;
+  };
+  field(typedNumber(state.scrollY));
+  field(typedNumber(state.scrollMark));
+  field(typedNumber(state.scrollCount));
+  field(typedNumber(state.nameX));
+  field(typedNumber(state.nameZ));
+  field(typedNumber(state.nameAngle));
+  field(typedNumber(state.nameIndex));
+  field(shortest(state.colorPhase));
+  field(shortest(state.overlayAlpha));
+  field(typedNumber(state.sphereTilt));
+  field(decimal(state.sphereSpin));
+  field(shortest(state.yrot));
+  field(shortest(state.zrot));
+  return row;
+}
+
+std::optional<Problem> TraceWriter::open(const std::string& path) {
+  path_ = path;
+  file_.reset(std::fopen(path.c_str(), "w"));
+  if (!file_) return failure("cannot write trace file " + path + ": " + std::strerror(errno));
+  std::fputs(traceHeader().c_str(), file_.get());
+  std::fputc('\n', file_.get());
+  return std::nullopt;
+}
+
+void TraceWriter::write(std::int64_t frame, const FrameState& state) {
+  if (!file_) return;
+  std::fputs(traceRow(frame, state).c_str(), file_.get());
+  std::fputc('\n', file_.get());
+}
+
+std::optional<Problem> TraceWriter::close() {
+  if (!file_) return std::nullopt;
+  const bool writeFailed = std::ferror(file_.get()) != 0;
+  const bool closeFailed = std::fclose(file_.release()) != 0;
+  if (!writeFailed && !closeFailed) return std::nullopt;
+  return failure("cannot write trace file " + path_ + ": " + std::strerror(errno));
+}
+
+}  // namespace credits_render

@@ -1,0 +1,32 @@
+#include "tools/credits_render/png_frames.h"
+
+#include <QImageWriter>
+#include <algorithm>
+
+#include "tools/credits_render/opaque_frame.h"
+#include "tools/credits_render/writable_path.h"
+
+namespace credits_render {
+
+PngFrames::PngFrames(std::string dir, std::int64_t every, std::int64_t lastFrame)
+    : dir_(std::move(dir)), every_(std::max<std::int64_t>(every, 1)),
+      digits_(std::max(6, static_cast<int>(std::to_string(lastFrame).size()))) {}
+
+std::optional<Problem> PngFrames::prepare() const { return prepareWritableDirectory(dir_, "frame images to"); }
+
+std::string PngFrames::pathFor(std::int64_t frame) const {
+  std::string number = std::to_string(frame);
+  if (static_cast<int>(number.size()) < digits_) number.insert(0, digits_ - number.size(), '0');
+  return dir_ + "/frame-" + number + ".png";
+}
+
+std::optional<Problem> PngFrames::write(std::int64_t frame, const QImage& image) const {
+  const std::string path = pathFor(frame);
+  QImageWriter writer(QString::fromStdString(path), "png");
+  if (!writer.write(opaqueFrame(image))) {
+    return failure("cannot write frame image " + path + ": " + writer.errorString().toStdString());
+  }
+  return std::nullopt;
+}
+
+}  // namespace credits_render

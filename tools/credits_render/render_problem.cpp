@@ -1,0 +1,11 @@
+#include "tools/credits_render/render_problem.h"
+
+#include <cstdio>
+
+namespace credits_render {
+
+void report(const Problem& problem) {
+  std::fprintf(stderr, "credits-render: %s\n", problem.message.c_str());
+}
+
+}  // namespace credits_render
