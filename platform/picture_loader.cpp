@@ -1,14 +1,70 @@
 #include "platform/picture_loader.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
+#include <cstdlib>
 
 namespace win {
 
-LoadedPicture LoadPicture(const QString& path) {
-  QImageReader reader(path, "bmp");
+namespace {
+
+// Qt refuses to allocate a decoded image beyond this many megabytes: the
+// largest picture taken, at 32 bits a pixel.
+constexpr int kAllocationLimitMb =
+    static_cast<int>(static_cast<long long>(kMaxPictureSide) * kMaxPictureSide * 4 / (1024 * 1024));
+
+LoadedPicture refused(const QString& path, const QString& reason) {
   LoadedPicture result;
-  result.image = reader.read().convertToFormat(QImage::Format_RGB32);
-  if (result.image.isNull()) result.error = QStringLiteral("Cannot read the picture %1: %2").arg(path, reader.errorString());
+  result.error = pictureError(path, reason);
+  return result;
+}
+
+// Checks the header before anything is decoded; an empty string when the
+// picture may be read.
+QString headerProblem(QImageReader& reader) {
+  if (reader.format() != "bmp") return QStringLiteral("the file is not a Windows bitmap");
+  // A top-down bitmap reports a negative height.
+  const QSize size = reader.size();
+  const int width = std::abs(size.width());
+  const int height = std::abs(size.height());
+  if (!reader.canRead() || width == 0 || height == 0) return QStringLiteral("the bitmap's header is damaged");
+  if (width > kMaxPictureSide || height > kMaxPictureSide)
+    return QStringLiteral("the bitmap is %1 x %2 pixels, more than the %3 a side this program takes")
+        .arg(width)
+        .arg(height)
+        .arg(kMaxPictureSide);
+  return {};
+}
+
+}  // namespace
+
+QString pictureError(const QString& path, const QString& reason) {
+  return QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, reason);
+}
+
+QString missingFileReason() {
+  return QStringLiteral("the file does not exist (the working folder is %1)")
+      .arg(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+LoadedPicture LoadPicture(const QString& path) {
+  QFile file(path);
+  if (!file.exists()) return refused(path, missingFileReason());
+  if (!file.open(QIODevice::ReadOnly)) return refused(path, file.errorString());
+
+  QImageReader::setAllocationLimit(kAllocationLimitMb);
+  // Read from the device, so the format comes from the content and not
+  // from the file's name.
+  QImageReader reader(&file);
+  const QString problem = headerProblem(reader);
+  if (!problem.isEmpty()) return refused(path, problem);
+
+  QImage image = reader.read();
+  if (image.isNull())
+    return refused(path, QStringLiteral("the bitmap's pixels cannot be decoded (%1)").arg(reader.errorString()));
+  LoadedPicture result;
+  result.image = image.convertToFormat(QImage::Format_RGB32);
   return result;
 }
 

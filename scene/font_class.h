@@ -60,6 +60,7 @@ class fontClass {
   void loadTextures();
   bool loadImageFile(const QString& path, PixelBuffer& buffer);
   void pictureToBytes(PictureBox& picture, PixelBuffer& buffer);
+  bool loadBitmapFile(const QString& file, PixelBuffer& buffer, QString& error);
 
   void drawSphere();
   void compileHeaderList();

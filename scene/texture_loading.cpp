@@ -1,6 +1,153 @@
-// The four textures of the scene.
+// The four textures of the scene. Each image file becomes a pixel buffer
+// (rows of exactly 3 x width bytes, red, green, blue, the bottom line
+// first) and then one GL texture.
+//
+// A file that cannot be used is reported through ShowError, naming it, and
+// its slot gets a small grey stand-in: the set-up goes on and the scene
+// still draws.
+#include <GL/gl.h>
+
+#include <QFile>
+#include <QtEndian>
+#include <array>
+
+#include "gl/font_module.h"
+#include "platform/picture_loader.h"
+#include "platform/windows_path.h"
+#include "scene/about_view.h"
 #include "scene/font_class.h"
 
-void fontClass::loadTextures() {}
-bool fontClass::loadImageFile(const QString&, PixelBuffer&) { return false; }
-void fontClass::pictureToBytes(PictureBox&, PixelBuffer&) {}
+namespace {
+
+constexpr std::array<const char*, 4> kTextureFiles = {"Data\\Dad.BMP", "Data\\OpenGL.bmp", "Data\\Fon.bmp",
+                                                      "Data\\Envroll.bmp"};
+
+constexpr qint64 kMotHeaderBytes = 8;
+constexpr std::uint8_t kNeutralGrey = 128;
+
+PixelBuffer neutralPixels() {
+  PixelBuffer buffer;
+  buffer.width = 2;
+  buffer.height = 2;
+  buffer.bytes.assign(3 * 2 * 2, kNeutralGrey);
+  return buffer;
+}
+
+bool sideInRange(std::int64_t side) { return side >= 1 && side <= win::kMaxPictureSide; }
+
+// Reads and checks the 8-byte header; the sides are checked, and the
+// pixel bytes they need are counted in 64 bits against the file's length,
+// before anything is allocated. An empty string when the pixels may be read.
+QString motHeaderProblem(QFile& in, std::int32_t& width, std::int32_t& height) {
+  const QByteArray header = in.read(kMotHeaderBytes);
+  if (header.size() < kMotHeaderBytes) return QStringLiteral("the file is shorter than its 8-byte header");
+  width = qFromLittleEndian<qint32>(header.constData());
+  height = qFromLittleEndian<qint32>(header.constData() + 4);
+  if (!sideInRange(width) || !sideInRange(height))
+    return QStringLiteral("its header gives %1 x %2 pixels, but a side must be 1 to %3 pixels")
+        .arg(width)
+        .arg(height)
+        .arg(win::kMaxPictureSide);
+  const qint64 needed = kMotHeaderBytes + qint64{3} * width * height;
+  if (in.size() < needed)
+    return QStringLiteral("the file is %1 bytes long, but its header gives %2 x %3 pixels, which take %4 bytes")
+        .arg(in.size())
+        .arg(width)
+        .arg(height)
+        .arg(needed);
+  return {};
+}
+
+// A MOT file: width and height, then the pixel bytes already in the
+// buffer's layout, copied unchanged. Bytes after them are not read.
+bool readMotFile(const QString& file, PixelBuffer& buffer, QString& error) {
+  QFile in(file);
+  QString problem;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  if (!in.exists()) problem = win::missingFileReason();
+  else if (!in.open(QIODevice::ReadOnly)) problem = in.errorString();
+  else problem = motHeaderProblem(in, width, height);
+  if (problem.isEmpty()) {
+    buffer.width = width;
+    buffer.height = height;
+    buffer.bytes.resize(std::size_t{3} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const auto size = static_cast<qint64>(buffer.bytes.size());
+    if (in.read(reinterpret_cast<char*>(buffer.bytes.data()), size) != size) problem = in.errorString();
+  }
+  if (problem.isEmpty()) return true;
+  error = win::pictureError(file, problem);
+  return false;
+}
+
+// The buffer's rows are not padded, while GL expects each row to start on
+// a 4-byte boundary unless told otherwise: widths whose rows are not a
+// multiple of 4 bytes would come out sheared. The client pixel state is
+// put back afterwards.
+void uploadTexture(GLuint name, const PixelBuffer& pixels) {
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, 3, pixels.width, pixels.height, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.bytes.data());
+  glPopClientAttrib();
+}
+
+}  // namespace
+
+void fontClass::loadTextures() {
+  std::array<PixelBuffer, 4> pixels;
+  for (std::size_t slot = 0; slot < pixels.size(); ++slot)
+    loadImageFile(QString::fromLatin1(kTextureFiles[slot]), pixels[slot]);
+  glGenTextures(static_cast<GLsizei>(textures.size()), textures.data());
+  for (std::size_t slot = 0; slot < pixels.size(); ++slot) uploadTexture(textures[slot], pixels[slot]);
+}
+
+bool fontClass::loadImageFile(const QString& path, PixelBuffer& buffer) {
+  const QString file = win::localPath(path);
+  const QString kind = path.right(3).toUpper();
+  QString error;
+  bool loaded = false;
+  if (kind == QLatin1String("BMP")) loaded = loadBitmapFile(file, buffer, error);
+  else if (kind == QLatin1String("MOT")) loaded = readMotFile(file, buffer, error);
+  else error = win::pictureError(file, QStringLiteral("only BMP and MOT files are read"));
+  if (loaded) return true;
+  FontModule::ShowError(error);
+  buffer = neutralPixels();
+  return false;
+}
+
+// A Windows bitmap becomes picMain's picture, which sizes the area to it;
+// the pixels are then read back from the area.
+bool fontClass::loadBitmapFile(const QString& file, PixelBuffer& buffer, QString& error) {
+  PictureBox& picture = about_.picMain();
+  if (!picture.loadPicture(file, error)) return false;
+  pictureToBytes(picture, buffer);
+  if (!buffer.bytes.empty()) return true;
+  error = win::pictureError(
+      file, QStringLiteral("the picture area shows it as %1 x %2 pixels").arg(buffer.width).arg(buffer.height));
+  return false;
+}
+
+void fontClass::pictureToBytes(PictureBox& picture, PixelBuffer& buffer) {
+  picture.setScaleModePixel();
+  buffer.height = DynamicNumber::real(picture.ScaleHeight()).toInt32();
+  buffer.width = DynamicNumber::real(picture.ScaleWidth()).toInt32();
+  buffer.bytes.clear();
+  // An area that reports a size no picture of ours has gets no pixels; the
+  // caller reports it.
+  if (!sideInRange(buffer.width) || !sideInRange(buffer.height)) return;
+  const auto width = static_cast<std::size_t>(buffer.width);
+  const auto height = static_cast<std::size_t>(buffer.height);
+  buffer.bytes.resize(3 * width * height);
+  for (std::size_t x = 0; x < width; ++x) {
+    for (std::size_t y = 0; y < height; ++y) {
+      const std::uint32_t colour = picture.Point(static_cast<int>(x), static_cast<int>(y));
+      const std::size_t offset = 3 * (x + width * (height - 1 - y));
+      buffer.bytes[offset] = static_cast<std::uint8_t>(colour & 0xFFU);
+      buffer.bytes[offset + 1] = static_cast<std::uint8_t>((colour >> 8) & 0xFFU);
+      buffer.bytes[offset + 2] = static_cast<std::uint8_t>((colour >> 16) & 0xFFU);
+    }
+  }
+}
