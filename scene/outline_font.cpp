@@ -1,6 +1,78 @@
 // The outline font: glyph lists and text printing.
+#include <GL/gl.h>
+
+#include <array>
+#include <cstdint>
+
+#include "gl/font_module.h"
+#include "platform/code_page.h"
+#include "platform/font_outlines.h"
+#include "platform/version_query.h"
 #include "scene/font_class.h"
 
-void fontClass::createOutlineFont() {}
-void fontClass::deleteOutlineFont() {}
-void fontClass::glPrint(const QString&) {}
+namespace {
+
+constexpr GLsizei kFontLists = 256;
+constexpr int kMaxPrinted = 256;
+
+// The frame prints its strings on every tick; a failing one is reported
+// once per showing (`reported` is cleared at set-up), not in a box thirty
+// times a second.
+void reportPrintError(QSet<QString>& reported, const QString& text) {
+  if (reported.contains(text)) return;
+  reported.insert(text);
+  FontModule::ShowError(QStringLiteral("hier in de glPrint sub ontstaat een error"));
+}
+
+}  // namespace
+
+void fontClass::createOutlineFont() {
+  win::OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = sizeof(win::OSVERSIONINFOA);
+  win::GetVersionExA(&version);
+  const win::DWORD charset =
+      version.dwPlatformId == win::VER_PLATFORM_WIN32_WINDOWS ? win::RUSSIAN_CHARSET : win::DEFAULT_CHARSET;
+
+  fontBase = static_cast<std::int32_t>(glGenLists(kFontLists));
+  const win::HFONT font = win::CreateFontA(-24, 0, 0, 0, win::FW_BOLD, 0, 0, 0, charset, win::OUT_TT_PRECIS,
+                                           win::CLIP_DEFAULT_PRECIS, win::ANTIALIASED_QUALITY, 0, "Arial");
+  win::SelectObject(FontModule::hDC, font);
+  // Codes 0 to 254: the last list of the block stays undefined, so code 255
+  // draws nothing.
+  win::wglUseFontOutlinesA(FontModule::hDC, 0, 255, static_cast<win::DWORD>(fontBase), 0.0F, 0.2F,
+                           win::WGL_FONT_POLYGONS, nullptr);
+}
+
+void fontClass::deleteOutlineFont() {
+  // A scene that was never set up has no block; deleting from list 0 would
+  // take lists that belong to others.
+  if (fontBase == 0) return;
+  glDeleteLists(static_cast<GLuint>(fontBase), kFontLists);
+}
+
+void fontClass::glPrint(const QString& text) {
+  if (printWatcher_) printWatcher_(text);
+
+  // The count is a 16-bit number: a longer string cannot be counted.
+  if (text.size() > INT16_MAX) {
+    reportPrintError(reportedPrintErrors_, text);
+    return;
+  }
+  const auto count = static_cast<std::int16_t>(text.size());
+  if (count == 0 || count > kMaxPrinted) return;
+
+  std::array<GLubyte, kMaxPrinted> codes;
+  for (std::int16_t k = 0; k < count; ++k) {
+    const int code = win::ansiCode(text.at(k).unicode());
+    if (code < 0 || code > 255) {
+      reportPrintError(reportedPrintErrors_, text);
+      return;
+    }
+    codes[static_cast<std::size_t>(k)] = static_cast<GLubyte>(code);
+  }
+
+  glPushAttrib(GL_LIST_BIT);
+  glListBase(static_cast<GLuint>(fontBase));
+  glCallLists(count, GL_UNSIGNED_BYTE, codes.data());
+  glPopAttrib();
+}

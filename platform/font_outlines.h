@@ -1,0 +1,98 @@
+// Fonts and outline glyph lists: CreateFontA, SelectObject, GetObjectA and
+// wglUseFontOutlinesA.
+//
+// A font is a record of what was asked for, as on Windows; the face behind
+// it is found when glyphs are built: fontconfig's best match for the face
+// name, weight, slant and character set, loaded with FreeType.
+#pragma once
+
+#include "platform/windows_types.h"
+
+namespace win {
+
+inline constexpr LONG FW_DONTCARE = 0;
+inline constexpr LONG FW_NORMAL = 400;
+inline constexpr LONG FW_BOLD = 700;
+
+inline constexpr BYTE ANSI_CHARSET = 0;
+inline constexpr BYTE DEFAULT_CHARSET = 1;
+inline constexpr BYTE RUSSIAN_CHARSET = 204;
+
+inline constexpr BYTE OUT_DEFAULT_PRECIS = 0;
+inline constexpr BYTE OUT_TT_PRECIS = 4;
+inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+inline constexpr BYTE DEFAULT_QUALITY = 0;
+inline constexpr BYTE ANTIALIASED_QUALITY = 4;
+
+inline constexpr int WGL_FONT_LINES = 0;
+inline constexpr int WGL_FONT_POLYGONS = 1;
+
+inline constexpr int LF_FACESIZE = 32;
+
+// The logical-font record of the Windows GDI (ANSI form, 60 bytes).
+struct LOGFONTA {
+  LONG lfHeight;
+  LONG lfWidth;
+  LONG lfEscapement;
+  LONG lfOrientation;
+  LONG lfWeight;
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  CHAR lfFaceName[LF_FACESIZE];
+};
+static_assert(sizeof(LOGFONTA) == 60);
+
+struct POINTFLOAT {
+  FLOAT x;
+  FLOAT y;
+};
+
+// Placement of one outline glyph, in em units.
+struct GLYPHMETRICSFLOAT {
+  FLOAT gmfBlackBoxX;
+  FLOAT gmfBlackBoxY;
+  POINTFLOAT gmfptGlyphOrigin;
+  FLOAT gmfCellIncX;
+  FLOAT gmfCellIncY;
+};
+static_assert(sizeof(GLYPHMETRICSFLOAT) == 24);
+
+// Records the request; the face is matched later. A face name longer than
+// 31 characters is cut, as the record holds no more. 0 when faceName is
+// null.
+HFONT CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                  DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                  DWORD iQuality, DWORD iPitchAndFamily, const CHAR* pszFaceName);
+
+// Selects a font into a device context and returns the object selected
+// before (0 when there was none). Returns 0 and changes nothing when either
+// handle names nothing.
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+
+// Copies a font's LOGFONTA into `buffer` when it holds at least that many
+// bytes; returns the number of bytes copied, 0 for an unknown handle or a
+// short buffer.
+int GetObjectA(HGDIOBJ object, int bufferSize, void* buffer);
+
+// Builds display lists listBase + k for the codes first + k, k < count, from
+// the font selected into dc; a code is an ANSI code (platform/code_page.h).
+// Each list draws the glyph as a solid: the front face at z = 0 with normal
+// +z, the back face at z = -extrusion with normal -z, and side walls with
+// outward normals, all in one batch of triangles, the em square scaled to
+// 1.0. Curves are flattened to within `deviation` em (0: one design unit).
+// The list ends by translating x by the glyph's advance and changes no other
+// GL state but the current normal. Needs a current context.
+//
+// Returns FALSE, builds nothing and says why on stderr when no face can be
+// loaded, when dc has no font, for any format but WGL_FONT_POLYGONS, and
+// for codes above 255. `metrics`, when given, receives count records.
+BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation, FLOAT extrusion,
+                         int format, GLYPHMETRICSFLOAT* metrics);
+
+}  // namespace win

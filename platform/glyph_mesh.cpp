@@ -1,0 +1,182 @@
+#include "platform/glyph_mesh.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace win {
+
+namespace {
+
+// The tessellator hands back the pointer given with each vertex; an index
+// is all the mesh needs, so the pointer carries one (plus one, never null).
+void* tagOf(std::size_t index) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(index + 1)); }
+GLuint indexOf(void* tag) { return static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(tag) - 1); }
+
+void GLAPIENTRY ignoreBegin(GLenum, void*) {}
+void GLAPIENTRY ignoreEnd(void*) {}
+// With an edge-flag callback the tessellator gives plain triangles, never
+// fans or strips.
+void GLAPIENTRY ignoreEdgeFlag(GLboolean, void*) {}
+
+template <typename Callback>
+_GLUfuncptr asGlu(Callback callback) {
+  return reinterpret_cast<_GLUfuncptr>(reinterpret_cast<void (*)()>(callback));
+}
+
+}  // namespace
+
+GlyphMesh::GlyphMesh() : tessellator_(gluNewTess()) {
+  if (tessellator_ == nullptr) return;
+  gluTessProperty(tessellator_, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
+  // The face lies in the xy plane; naming its normal spares the tessellator
+  // from working it out, and makes its triangles counter-clockwise about +z.
+  gluTessNormal(tessellator_, 0.0, 0.0, 1.0);
+  gluTessCallback(tessellator_, GLU_TESS_BEGIN_DATA, asGlu(&ignoreBegin));
+  gluTessCallback(tessellator_, GLU_TESS_END_DATA, asGlu(&ignoreEnd));
+  gluTessCallback(tessellator_, GLU_TESS_EDGE_FLAG_DATA, asGlu(&ignoreEdgeFlag));
+  gluTessCallback(tessellator_, GLU_TESS_VERTEX_DATA, asGlu(&GlyphMesh::onVertex));
+  gluTessCallback(tessellator_, GLU_TESS_COMBINE_DATA, asGlu(&GlyphMesh::onCombine));
+  gluTessCallback(tessellator_, GLU_TESS_ERROR_DATA, asGlu(&GlyphMesh::onError));
+}
+
+GlyphMesh::~GlyphMesh() {
+  if (tessellator_ != nullptr) gluDeleteTess(tessellator_);
+}
+
+bool GlyphMesh::build(const FlatOutline& outline, double scale, float depth) {
+  scale_ = scale;
+  depth_ = depth;
+  xy_.clear();
+  faceIndices_.clear();
+  wallPairs_.clear();
+  wallEnds_.clear();
+  wallCount_ = 0;
+  if (outline.points.empty()) return true;
+  xy_.reserve(2 * outline.points.size());
+  for (const OutlinePoint& point : outline.points) {
+    xy_.push_back(static_cast<GLfloat>(point.x * scale));
+    xy_.push_back(static_cast<GLfloat>(point.y * scale));
+  }
+  if (!tessellateFace(outline)) {
+    xy_.clear();
+    faceIndices_.clear();
+    return false;
+  }
+  buildWalls(outline);
+  return true;
+}
+
+bool GlyphMesh::tessellateFace(const FlatOutline& outline) {
+  if (tessellator_ == nullptr) return false;
+  tessellationFailed_ = false;
+  // Design units are whole numbers for TrueType: the tessellator works on
+  // them exactly, and the em scale is applied to what comes out.
+  gluTessBeginPolygon(tessellator_, this);
+  for (std::size_t c = 0; c < outline.contourEnds.size(); ++c) {
+    gluTessBeginContour(tessellator_);
+    for (std::size_t k = outline.contourBegin(c); k < outline.contourEnds[c]; ++k) {
+      GLdouble coords[3] = {outline.points[k].x, outline.points[k].y, 0.0};
+      gluTessVertex(tessellator_, coords, tagOf(k));
+    }
+    gluTessEndContour(tessellator_);
+  }
+  gluTessEndPolygon(tessellator_);
+  return !tessellationFailed_ && faceIndices_.size() % 3 == 0;
+}
+
+void GLAPIENTRY GlyphMesh::onVertex(void* vertex, void* mesh) {
+  static_cast<GlyphMesh*>(mesh)->faceIndices_.push_back(indexOf(vertex));
+}
+
+// Where contours cross, the tessellator makes a vertex of its own.
+void GLAPIENTRY GlyphMesh::onCombine(GLdouble coords[3], void*[4], GLfloat[4], void** vertex, void* mesh) {
+  GlyphMesh& self = *static_cast<GlyphMesh*>(mesh);
+  const std::size_t index = self.xy_.size() / 2;
+  self.xy_.push_back(static_cast<GLfloat>(coords[0] * self.scale_));
+  self.xy_.push_back(static_cast<GLfloat>(coords[1] * self.scale_));
+  *vertex = tagOf(index);
+}
+
+void GLAPIENTRY GlyphMesh::onError(GLenum, void* mesh) { static_cast<GlyphMesh*>(mesh)->tessellationFailed_ = true; }
+
+void GlyphMesh::buildWalls(const FlatOutline& outline) {
+  wallPairs_.reserve(outline.points.size() + outline.contourEnds.size() + 16);
+  for (std::size_t c = 0; c < outline.contourEnds.size(); ++c) {
+    const std::size_t begin = outline.contourBegin(c);
+    const std::size_t n = outline.contourEnds[c] - begin;
+    // With the fill on the right of travel, the outside is on the left.
+    edgeNormals_.resize(2 * n);
+    for (std::size_t k = 0; k < n; ++k) {
+      const OutlinePoint& a = outline.points[begin + k];
+      const OutlinePoint& b = outline.points[begin + (k + 1) % n];
+      const double dx = b.x - a.x;
+      const double dy = b.y - a.y;
+      const double length = std::hypot(dx, dy);
+      edgeNormals_[2 * k] = static_cast<GLfloat>(-dy / length);
+      edgeNormals_[2 * k + 1] = static_cast<GLfloat>(dx / length);
+    }
+    // Around the contour and back to its first point. A smooth point has
+    // one pair with the mean of its edges' normals; a corner has two, one
+    // with each edge's normal, which meet in two triangles without area.
+    for (std::size_t k = 0; k <= n; ++k) {
+      const std::size_t point = k % n;
+      const GLfloat* before = &edgeNormals_[2 * ((point + n - 1) % n)];
+      const GLfloat* after = &edgeNormals_[2 * point];
+      if (outline.points[begin + point].corner) {
+        if (k > 0) addPair(begin + point, before);
+        if (k < n) addPair(begin + point, after);
+        continue;
+      }
+      const GLfloat sx = before[0] + after[0], sy = before[1] + after[1];
+      const GLfloat length = std::hypot(sx, sy);
+      const GLfloat mean[2] = {sx / length, sy / length};
+      addPair(begin + point, length > 1e-6F ? mean : after);
+    }
+    wallEnds_.push_back(wallPairs_.size());
+    wallCount_ += n;
+  }
+}
+
+void GlyphMesh::addPair(std::size_t point, const GLfloat normal[2]) {
+  wallPairs_.push_back({normal[0], normal[1], xy_[2 * point], xy_[2 * point + 1]});
+}
+
+void GlyphMesh::draw() const {
+  if (faceIndices_.empty() && wallPairs_.empty()) return;
+  glBegin(GL_TRIANGLES);
+  glNormal3f(0.0F, 0.0F, 1.0F);
+  for (const GLuint index : faceIndices_) glVertex3f(xy_[2 * index], xy_[2 * index + 1], 0.0F);
+  // The back face is the front seen from behind: the same triangles, their
+  // order of corners reversed.
+  glNormal3f(0.0F, 0.0F, -1.0F);
+  for (std::size_t k = faceIndices_.size(); k-- > 0;) {
+    const GLuint index = faceIndices_[k];
+    glVertex3f(xy_[2 * index], xy_[2 * index + 1], -depth_);
+  }
+  glEnd();
+
+  // Back before front in each pair makes every wall triangle
+  // counter-clockwise seen from outside. Between contours the last vertex
+  // and the next first one are repeated: the triangles that join them have
+  // no area, and the next contour starts on an even vertex, keeping the
+  // strip's orientation.
+  glBegin(GL_TRIANGLE_STRIP);
+  std::size_t pair = 0;
+  for (std::size_t c = 0; c < wallEnds_.size(); ++c) {
+    if (c > 0) {
+      const WallPair& last = wallPairs_[pair - 1];
+      const WallPair& next = wallPairs_[pair];
+      glVertex3f(last.x, last.y, 0.0F);
+      glVertex3f(next.x, next.y, -depth_);
+    }
+    for (; pair < wallEnds_[c]; ++pair) {
+      const WallPair& p = wallPairs_[pair];
+      glNormal3f(p.normalX, p.normalY, 0.0F);
+      glVertex3f(p.x, p.y, -depth_);
+      glVertex3f(p.x, p.y, 0.0F);
+    }
+  }
+  glEnd();
+}
+
+}  // namespace win

@@ -1,0 +1,172 @@
+#include "platform/glyph_outline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace win {
+
+namespace {
+
+// A curve finer than this many chords is a font error, not a shape.
+constexpr int kMaxSteps = 1024;
+
+double length(double x, double y) { return std::hypot(x, y); }
+
+int stepsFor(double deviationBound, double tolerance) {
+  const double steps = std::ceil(std::sqrt(deviationBound / tolerance));
+  return static_cast<int>(std::clamp(steps, 1.0, static_cast<double>(kMaxSteps)));
+}
+
+struct Flattener {
+  FlatOutline& out;
+  double tolerance;
+  FT_Vector last{};
+  std::size_t contourStart = 0;
+  bool inContour = false;
+
+  void add(double x, double y, bool junction) {
+    if (out.points.size() > contourStart) {
+      const OutlinePoint& previous = out.points.back();
+      if (previous.x == x && previous.y == y) return;
+    }
+    out.points.push_back({x, y, junction});
+  }
+
+  void endContour() {
+    if (!inContour) return;
+    inContour = false;
+    // The outline closes each contour on its first point; that repeat goes.
+    if (out.points.size() - contourStart >= 2) {
+      const OutlinePoint& first = out.points[contourStart];
+      const OutlinePoint& final = out.points.back();
+      if (first.x == final.x && first.y == final.y) {
+        out.points[contourStart].corner = out.points[contourStart].corner || final.corner;
+        out.points.pop_back();
+      }
+    }
+    if (out.points.size() - contourStart < 3) {
+      out.points.resize(contourStart);
+      return;
+    }
+    markCorners();
+    out.contourEnds.push_back(out.points.size());
+  }
+
+  // Until now `corner` said "a junction of outline pieces"; a junction stays
+  // a corner only where the outline turns sharply.
+  void markCorners() {
+    static const double cornerCos = std::cos(kCornerTurnDegrees * std::numbers::pi / 180.0);
+    const std::size_t begin = contourStart;
+    const std::size_t n = out.points.size() - begin;
+    for (std::size_t k = 0; k < n; ++k) {
+      OutlinePoint& here = out.points[begin + k];
+      if (!here.corner) continue;
+      const OutlinePoint& before = out.points[begin + (k + n - 1) % n];
+      const OutlinePoint& after = out.points[begin + (k + 1) % n];
+      const double inX = here.x - before.x;
+      const double inY = here.y - before.y;
+      const double outX = after.x - here.x;
+      const double outY = after.y - here.y;
+      const double cosTurn = (inX * outX + inY * outY) / (length(inX, inY) * length(outX, outY));
+      here.corner = cosTurn < cornerCos;
+    }
+  }
+};
+
+Flattener& flattenerOf(void* user) { return *static_cast<Flattener*>(user); }
+
+int moveTo(const FT_Vector* to, void* user) {
+  Flattener& f = flattenerOf(user);
+  f.endContour();
+  f.contourStart = f.out.points.size();
+  f.inContour = true;
+  f.add(static_cast<double>(to->x), static_cast<double>(to->y), true);
+  f.last = *to;
+  return 0;
+}
+
+int lineTo(const FT_Vector* to, void* user) {
+  Flattener& f = flattenerOf(user);
+  f.add(static_cast<double>(to->x), static_cast<double>(to->y), true);
+  f.last = *to;
+  return 0;
+}
+
+int conicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+  Flattener& f = flattenerOf(user);
+  const int steps = conicSteps(f.last, *control, *to, f.tolerance);
+  const double x0 = static_cast<double>(f.last.x), y0 = static_cast<double>(f.last.y);
+  const double x1 = static_cast<double>(control->x), y1 = static_cast<double>(control->y);
+  const double x2 = static_cast<double>(to->x), y2 = static_cast<double>(to->y);
+  for (int k = 1; k < steps; ++k) {
+    const double t = static_cast<double>(k) / steps;
+    const double s = 1.0 - t;
+    f.add(s * s * x0 + 2.0 * s * t * x1 + t * t * x2, s * s * y0 + 2.0 * s * t * y1 + t * t * y2, false);
+  }
+  f.add(x2, y2, true);
+  f.last = *to;
+  return 0;
+}
+
+int cubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to, void* user) {
+  Flattener& f = flattenerOf(user);
+  const int steps = cubicSteps(f.last, *control1, *control2, *to, f.tolerance);
+  const double x0 = static_cast<double>(f.last.x), y0 = static_cast<double>(f.last.y);
+  const double x1 = static_cast<double>(control1->x), y1 = static_cast<double>(control1->y);
+  const double x2 = static_cast<double>(control2->x), y2 = static_cast<double>(control2->y);
+  const double x3 = static_cast<double>(to->x), y3 = static_cast<double>(to->y);
+  for (int k = 1; k < steps; ++k) {
+    const double t = static_cast<double>(k) / steps;
+    const double s = 1.0 - t;
+    const double a = s * s * s, b = 3.0 * s * s * t, c = 3.0 * s * t * t, d = t * t * t;
+    f.add(a * x0 + b * x1 + c * x2 + d * x3, a * y0 + b * y1 + c * y2 + d * y3, false);
+  }
+  f.add(x3, y3, true);
+  f.last = *to;
+  return 0;
+}
+
+void reverseContours(FlatOutline& out) {
+  for (std::size_t c = 0; c < out.contourEnds.size(); ++c) {
+    const auto begin = out.points.begin() + static_cast<std::ptrdiff_t>(out.contourBegin(c));
+    const auto end = out.points.begin() + static_cast<std::ptrdiff_t>(out.contourEnds[c]);
+    std::reverse(begin, end);
+  }
+}
+
+}  // namespace
+
+int conicSteps(const FT_Vector& from, const FT_Vector& control, const FT_Vector& to, double tolerance) {
+  // B'' = 2 (P0 - 2 P1 + P2), constant: deviation = |P0 - 2 P1 + P2| / (4 n^2).
+  const double ax = static_cast<double>(from.x - 2 * control.x + to.x);
+  const double ay = static_cast<double>(from.y - 2 * control.y + to.y);
+  return stepsFor(length(ax, ay) / 4.0, tolerance);
+}
+
+int cubicSteps(const FT_Vector& from, const FT_Vector& control1, const FT_Vector& control2, const FT_Vector& to,
+               double tolerance) {
+  // |B''| <= 6 max(|P0 - 2 P1 + P2|, |P1 - 2 P2 + P3|): deviation <= 3 M / (4 n^2).
+  const double a = length(static_cast<double>(from.x - 2 * control1.x + control2.x),
+                          static_cast<double>(from.y - 2 * control1.y + control2.y));
+  const double b = length(static_cast<double>(control1.x - 2 * control2.x + to.x),
+                          static_cast<double>(control1.y - 2 * control2.y + to.y));
+  return stepsFor(3.0 * std::max(a, b) / 4.0, tolerance);
+}
+
+void flattenOutline(const FT_Outline& outline, double tolerance, FlatOutline& out) {
+  out.clear();
+  Flattener flattener{out, tolerance};
+  FT_Outline_Funcs funcs{};
+  funcs.move_to = moveTo;
+  funcs.line_to = lineTo;
+  funcs.conic_to = conicTo;
+  funcs.cubic_to = cubicTo;
+  FT_Outline_Decompose(const_cast<FT_Outline*>(&outline), &funcs, &flattener);
+  flattener.endContour();
+  if (FT_Outline_Get_Orientation(const_cast<FT_Outline*>(&outline)) == FT_ORIENTATION_POSTSCRIPT) {
+    reverseContours(out);
+  }
+}
+
+}  // namespace win
