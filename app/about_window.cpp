@@ -56,11 +56,18 @@ void AboutWindow::makeControls() {
   HScroll1->setTracking(false);
   HScroll1->setFocusPolicy(Qt::StrongFocus);
   Label2 = place(new QLabel(QStringLiteral("Медленее"), Frame1), "Label2", twips::rect(5640, 960, 852, 252));
+  orderTabs(Command1);
+}
 
-  setTabOrder(Command1, Text1);
-  setTabOrder(Text1, HScroll1);
-  setTabOrder(HScroll1, Check1);
-  setTabOrder(Check1, Command2);
+void AboutWindow::orderTabs(QWidget* first) {
+  QWidget* previous = first;
+  for (QWidget* next : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Text1),
+                        static_cast<QWidget*>(HScroll1), static_cast<QWidget*>(Check1),
+                        static_cast<QWidget*>(Command2)}) {
+    if (next == previous) continue;
+    setTabOrder(previous, next);
+    previous = next;
+  }
 }
 
 void AboutWindow::makeTimer() {
@@ -82,7 +89,7 @@ void AboutWindow::connectHandlers() {
 
 void AboutWindow::adoptPicMain(QWidget* picMain) {
   if (picMain == nullptr) return;
-  setTabOrder(picMain, Command1);
+  orderTabs(picMain);
   picMain->setFocus();
 }
 

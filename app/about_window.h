@@ -51,6 +51,9 @@ class AboutWindow final : public QWidget {
   void makeControls();
   void makeTimer();
   void connectHandlers();
+  // Tab order from `first`: picMain, when there is one, then the frame's
+  // controls by their tab indexes.
+  void orderTabs(QWidget* first);
 
   About* about_;  // nullptr once detached
 };
