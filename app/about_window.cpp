@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/about.h"
+#include "app/scroll_bar.h"
 #include "app/twips.h"
 
 namespace {
@@ -47,7 +48,7 @@ void AboutWindow::makeControls() {
   Command2->setToolTip(QStringLiteral("На моём компе в самый раз интервал таймера 33!"));
   Command1 = place(new QPushButton(QStringLiteral("Close"), Frame1), "Command1", twips::rect(5400, 360, 1212, 375));
   Label1 = place(new QLabel(QStringLiteral("Быстрее"), Frame1), "Label1", twips::rect(360, 960, 732, 252));
-  HScroll1 = place(new QScrollBar(Qt::Horizontal, Frame1), "HScroll1", twips::rect(1080, 960, 4452, 252));
+  HScroll1 = place(new HorizontalScrollBar(Frame1), "HScroll1", twips::rect(1080, 960, 4452, 252));
   HScroll1->setRange(1, 1000);
   HScroll1->setSingleStep(1);
   HScroll1->setPageStep(1);
