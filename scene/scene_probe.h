@@ -35,4 +35,9 @@ struct SceneProbe {
   static void watchPrints(fontClass& s, std::function<void(const QString&)> watcher) {
     s.printWatcher_ = std::move(watcher);
   }
+
+  // The image readers, for the texture tests.
+  static bool loadImageFile(fontClass& s, const QString& path, PixelBuffer& buffer) {
+    return s.loadImageFile(path, buffer);
+  }
 };
