@@ -1,0 +1,81 @@
+// Drives the program's windows in a process of its own, for runs that need
+// another platform plugin or screen scale than the test program has.
+//
+//   windows_driver cycle            opens About three times, closing it by
+//                                   its Close button, Esc and its own close
+//   windows_driver screenshot FILE  both windows, About over the main
+//                                   window, after a second of animation
+//
+// Messages of ShowError go to the output as "message: TEXT" lines.
+#include <GL/gl.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <cstdio>
+
+#include "app/about.h"
+#include "app/about_window.h"
+#include "app/main_window.h"
+#include "gl/font_module.h"
+#include "platform/gl_context.h"
+
+namespace {
+
+void say(const QString& line) {
+  std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+  std::fflush(stdout);
+}
+
+void printViewport() {
+  if (win::wglGetCurrentContext() == 0) return;
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  say(QStringLiteral("viewport: %1 %2").arg(viewport[2]).arg(viewport[3]));
+}
+
+int cycle(test& mainWindow) {
+  const std::vector<std::function<void(AboutWindow&)>> closePaths{
+      [](AboutWindow& about) { QTest::mouseClick(about.Command1, Qt::LeftButton); },
+      [](AboutWindow& about) { QTest::keyClick(about.windowHandle(), Qt::Key_Escape); },
+      [](AboutWindow& about) { about.close(); },
+  };
+  for (const auto& close : closePaths) {
+    QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
+    About& about = *mainWindow.aboutForm();
+    printViewport();
+    QTest::qWait(100);  // a few ticks
+    close(*about.window());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!about.isLoaded() && mainWindow.isEnabled()) say(QStringLiteral("closed, main window enabled"));
+  }
+  say(QStringLiteral("done"));
+  return 0;
+}
+
+int screenshot(test& mainWindow, const QString& file) {
+  mainWindow.move(24, 24);
+  QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
+  AboutWindow& about = *mainWindow.aboutForm()->window();
+  about.move(280, 110);
+  QTest::qWait(1500);
+  const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 780, 520);
+  return shot.save(file) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("credits"));
+  FontModule::setErrorSink([](const QString& message) { say(QStringLiteral("message: ") + message); });
+  const QStringList arguments = QApplication::arguments();
+  test mainWindow;
+  mainWindow.show();
+  if (arguments.size() == 2 && arguments[1] == QLatin1String("cycle")) return cycle(mainWindow);
+  if (arguments.size() == 3 && arguments[1] == QLatin1String("screenshot")) return screenshot(mainWindow, arguments[2]);
+  std::fputs("usage: windows_driver cycle | screenshot FILE\n", stderr);
+  return 2;
+}
