@@ -132,6 +132,8 @@ struct ClosePath {
   std::function<void(WindowsTest&)> close;
 };
 
+void PrintTo(const ClosePath& c, std::ostream* os) { *os << c.name; }
+
 class AboutClose : public WindowsTest, public ::testing::WithParamInterface<ClosePath> {
  protected:
   void closeByThePath() { GetParam().close(*this); }

@@ -20,6 +20,8 @@ struct Focus {
   std::function<QWindow*(WindowsTest&)> focus;
 };
 
+void PrintTo(const Focus& c, std::ostream* os) { *os << c.name; }
+
 QWindow* focusOn(WindowsTest& t, QWidget* control) {
   control->setFocus();
   return t.aboutWindow().windowHandle();

@@ -71,29 +71,41 @@ TEST_F(MainWindow, HasItsDesignedControlsTabOrderAndFocus) {
   EXPECT_EQ(tabChain(window.Command1), expected);
 }
 
-class AddText : public WindowsTest, public ::testing::WithParamInterface<QString> {};
+struct AddCase {
+  const char* name;
+  QString text;
+};
+void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
+
+class AddText : public WindowsTest, public ::testing::WithParamInterface<AddCase> {};
 
 TEST_P(AddText, IsAppendedAsItIsEachTimeAndStaysInTheTextBox) {
   test& window = mainWindow();
-  window.Text1->setText(GetParam());
+  const QString& text = GetParam().text;
+  window.Text1->setText(text);
   QTest::mouseClick(window.Command2, Qt::LeftButton);
   QTest::mouseClick(window.Command2, Qt::LeftButton);
-  const QStringList expected = defaultNames() + QStringList{GetParam(), GetParam()};
+  const QStringList expected = defaultNames() + QStringList{text, text};
   EXPECT_EQ(entries(*window.List1), expected);
-  EXPECT_EQ(window.Text1->text(), GetParam());
+  EXPECT_EQ(window.Text1->text(), text);
   EXPECT_TRUE(errors.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, AddText,
-                         ::testing::Values(QString(), QStringLiteral("Zed"), QString(100000, QLatin1Char('n')),
-                                           QStringLiteral("Тарн Осипович"),
-                                           QString::fromUtf8("\xf0\x9f\x98\x80 Pip \xf0\x9f\x8e\x89")));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AddText,
+    ::testing::Values(AddCase{"Empty", QString()}, AddCase{"Plain", QStringLiteral("Zed")},
+                      AddCase{"HundredThousandCharacters", QString(100000, QLatin1Char('n'))},
+                      AddCase{"Cyrillic", QStringLiteral("Тарн Осипович")},
+                      AddCase{"Emoji", QString::fromUtf8("\xf0\x9f\x98\x80 Pip \xf0\x9f\x8e\x89")}),
+    [](const ::testing::TestParamInfo<AddCase>& info) { return std::string(info.param.name); });
 
 struct HandOffCase {
   const char* name;
   std::function<void(test&)> prepare;
   QStringList expected;
 };
+
+void PrintTo(const HandOffCase& c, std::ostream* os) { *os << c.name; }
 
 class HandOff : public WindowsTest, public ::testing::WithParamInterface<HandOffCase> {};
 

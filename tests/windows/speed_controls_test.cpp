@@ -36,6 +36,8 @@ struct SpeedCase {
   int changes;  // change notifications of HScroll1
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
+
 class SpeedControls : public WindowsTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(SpeedControls, SetTheTimerAsTheCaseSays) {

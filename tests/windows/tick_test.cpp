@@ -49,6 +49,8 @@ struct DuringTick {
   bool closes;
 };
 
+void PrintTo(const DuringTick& c, std::ostream* os) { *os << c.name; }
+
 class EventsOfATick : public WindowsTest, public ::testing::WithParamInterface<DuringTick> {};
 
 TEST_P(EventsOfATick, RunBeforeItsFrameWhichIsDrawnOnlyOnAnOpenWindowAndNeverNested) {
