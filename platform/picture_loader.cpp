@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <cstdlib>
 
 namespace win {
 
@@ -26,8 +25,8 @@ QString headerProblem(QImageReader& reader) {
   if (reader.format() != "bmp") return QStringLiteral("the file is not a Windows bitmap");
   // A top-down bitmap reports a negative height.
   const QSize size = reader.size();
-  const int width = std::abs(size.width());
-  const int height = std::abs(size.height());
+  const qint64 width = qAbs(qint64{size.width()});
+  const qint64 height = qAbs(qint64{size.height()});
   if (!reader.canRead() || width == 0 || height == 0) return QStringLiteral("the bitmap's header is damaged");
   if (width > kMaxPictureSide || height > kMaxPictureSide)
     return QStringLiteral("the bitmap is %1 x %2 pixels, more than the %3 a side this program takes")
