@@ -1,0 +1,100 @@
+// How credits-render ends: the exit code and its one-line message for each
+// kind of problem, and a run that goes on past the scene's error reports.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "render_program.h"
+
+namespace {
+
+struct EndCase {
+  const char* name;
+  QStringList args;  // "@" stands for a fresh temporary directory
+  const char* unsetVariable;
+  int exitCode;
+  const char* message;  // part of the one line on stderr; empty for none
+};
+
+void PrintTo(const EndCase& end, std::ostream* out) { *out << end.name; }
+
+class ProgramEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(ProgramEnd, EndsWithItsCodeAndAtMostOneLineOfMessage) {
+  const EndCase& end = GetParam();
+  QTemporaryDir dir;
+  QStringList args;
+  for (const QString& arg : end.args) args << QString(arg).replace(QLatin1Char('@'), dir.path());
+  ProgramSetting setting;
+  if (end.unsetVariable != nullptr) setting.environment.remove(QString::fromLatin1(end.unsetVariable));
+  const ProgramRun run = runCreditsRender(args, setting);
+  EXPECT_EQ(run.exitCode, end.exitCode) << run.err.toStdString();
+  const QStringList lines = run.errLines();
+  if (*end.message == '\0') {
+    EXPECT_TRUE(lines.isEmpty()) << run.err.toStdString();
+    return;
+  }
+  ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+  EXPECT_TRUE(lines.front().startsWith(QLatin1String("credits-render: "))) << lines.front();
+  EXPECT_TRUE(lines.front().contains(QString::fromLatin1(end.message).replace(QLatin1Char('@'), dir.path())))
+      << lines.front();
+  EXPECT_TRUE(run.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ProgramEnd,
+    ::testing::Values(
+        EndCase{"Done", {"--frames", "1", "--trace", "@/t.csv"}, nullptr, 0, ""},
+        EndCase{"BadOption", {"--frames", "0"}, nullptr, 2, "--frames"},
+        EndCase{"UnknownOption", {"--fast"}, nullptr, 2, "--fast"},
+        EndCase{"NoDisplay", {"--frames", "1"}, "DISPLAY", 1, "DISPLAY is not set"},
+        EndCase{"MissingNamesFile", {"--names", "@/none.txt"}, nullptr, 1, "@/none.txt"},
+        EndCase{"UnwritableTrace", {"--trace", "@/no/such/dir/t.csv"}, nullptr, 1, "@/no/such/dir/t.csv"},
+        EndCase{"UnwritableFrames", {"--png", "@/t.csv/frames", "--trace", "@/t.csv"}, nullptr, 1,
+                "@/t.csv/frames"}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+TEST(ProgramRun, HelpGoesToStdoutAndEndsWell) {
+  const ProgramRun run = runCreditsRender({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.out.startsWith(QLatin1String("Usage: credits-render"))) << run.out.toStdString();
+  EXPECT_TRUE(run.errLines().isEmpty()) << run.err.toStdString();
+}
+
+// Without the Data folder every texture fails to load: each failure is one
+// line on stderr, and the frames are rendered all the same.
+TEST(ProgramRun, TheScenesErrorReportsGoToStderrAndRenderingGoesOn) {
+  QTemporaryDir dir;
+  ProgramSetting setting;
+  setting.workingDirectory = dir.path();
+  const QString trace = dir.filePath(QStringLiteral("t.csv"));
+  const ProgramRun run = runCreditsRender({"--frames", "3", "--size", "32x24", "--trace", trace}, setting);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QStringList lines = run.errLines();
+  EXPECT_EQ(lines.size(), 4) << run.err.toStdString();
+  for (const QString& line : lines) {
+    EXPECT_TRUE(line.startsWith(QLatin1String("credits-render: ShowError: "))) << line;
+  }
+  EXPECT_EQ(readTrace(trace).rows.size(), 4u);
+}
+
+TEST(ProgramRun, ANamesFileReachesTheScene) {
+  QTemporaryDir dir;
+  QFile names(dir.filePath(QStringLiteral("names.txt")));
+  ASSERT_TRUE(names.open(QIODevice::WriteOnly));
+  names.write("One\r\nTwo\n");
+  names.close();
+  const QString trace = dir.filePath(QStringLiteral("t.csv"));
+  const ProgramRun run =
+      runCreditsRender({"--names", names.fileName(), "--frames", "110", "--size", "32x24", "--trace", trace});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  // With a = 2 the bouncing name's first advance, at the end of frame 103,
+  // goes to name 1; the second would wrap to 0.
+  const Trace rows = readTrace(trace);
+  EXPECT_EQ(rows.at(103, "nameIndex"), "i16:0");
+  EXPECT_EQ(rows.at(104, "nameIndex"), "i16:1");
+}
+
+}  // namespace

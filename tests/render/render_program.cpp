@@ -1,0 +1,79 @@
+#include "render_program.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+QStringList ProgramRun::errLines() const {
+  QStringList lines;
+  for (const QString& line : err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    if (!line.startsWith(QLatin1String("QStandardPaths:"))) lines << line;
+  }
+  return lines;
+}
+
+ProgramRun runCreditsRender(const QStringList& args, const ProgramSetting& setting) {
+  QProcess process;
+  process.setProcessEnvironment(setting.environment);
+  process.setWorkingDirectory(setting.workingDirectory.isEmpty() ? QDir::currentPath() : setting.workingDirectory);
+  process.start(QStringLiteral(CREDITS_RENDER_PROGRAM), args);
+  ProgramRun run;
+  // A guard against a hung program only; a run takes seconds.
+  if (!process.waitForFinished(10 * 60 * 1000) || process.exitStatus() != QProcess::NormalExit) {
+    process.kill();
+    process.waitForFinished();
+    ADD_FAILURE() << "credits-render did not finish normally: " << process.errorString().toStdString();
+  } else {
+    run.exitCode = process.exitCode();
+  }
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+const QString& Trace::at(int frame, const QString& column) const {
+  static const QString missing;
+  if (frame < 1 || frame >= static_cast<int>(rows.size())) {
+    ADD_FAILURE() << "no row for frame " << frame;
+    return missing;
+  }
+  const auto found = rows[frame].find(column);
+  if (found == rows[frame].end()) {
+    ADD_FAILURE() << "no column " << column.toStdString();
+    return missing;
+  }
+  return *found;
+}
+
+double Trace::number(int frame, const QString& column) const {
+  const QString& text = at(frame, column);
+  bool ok = false;
+  const double value = text.section(QLatin1Char(':'), -1).toDouble(&ok);
+  EXPECT_TRUE(ok) << "frame " << frame << " " << column.toStdString() << " = " << text.toStdString();
+  return value;
+}
+
+Trace readTrace(const QString& path) {
+  Trace trace;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ADD_FAILURE() << "no trace at " << path.toStdString();
+    return trace;
+  }
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  if (lines.isEmpty()) return trace;
+  trace.header = lines.front();
+  const QStringList columns = trace.header.split(QLatin1Char(','));
+  trace.rows.resize(1);
+  for (qsizetype k = 1; k < lines.size(); ++k) {
+    const QStringList fields = lines[k].split(QLatin1Char(','));
+    EXPECT_EQ(fields.size(), columns.size()) << lines[k].toStdString();
+    EXPECT_EQ(fields.front().toLongLong(), k) << "rows come in frame order";
+    QMap<QString, QString> row;
+    for (qsizetype c = 0; c < std::min(fields.size(), columns.size()); ++c) row.insert(columns[c], fields[c]);
+    trace.rows.push_back(row);
+  }
+  return trace;
+}

@@ -1,0 +1,41 @@
+// Runs the built credits-render as a subprocess on the tests' display, and
+// reads the trace it writes.
+#pragma once
+
+#include <QMap>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+#include <vector>
+
+// Readable failure messages, and QString after << in them.
+inline std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
+
+struct ProgramRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+  // stderr without Qt's own start-up notices, one entry a line.
+  QStringList errLines() const;
+};
+
+struct ProgramSetting {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QString workingDirectory;  // empty: the repository root, where Data/ is
+};
+
+ProgramRun runCreditsRender(const QStringList& args, const ProgramSetting& setting = {});
+
+// A trace file: rows[n] is frame n's row as column name -> text (rows[0]
+// is unused).
+struct Trace {
+  QString header;
+  std::vector<QMap<QString, QString>> rows;
+
+  const QString& at(int frame, const QString& column) const;
+  // The VALUE of a TYPE:VALUE column, or the column itself, as a double.
+  double number(int frame, const QString& column) const;
+};
+
+Trace readTrace(const QString& path);

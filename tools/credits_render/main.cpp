@@ -1,0 +1,37 @@
+// credits-render: renders the credits offscreen, frame by frame, with the
+// same About object, GL surface code and scene as the program.
+#include <QApplication>
+#include <cstdio>
+
+#include "tools/credits_render/display_check.h"
+#include "tools/credits_render/render_loop.h"
+#include "tools/credits_render/render_options.h"
+#include "tools/credits_render/render_problem.h"
+
+using namespace credits_render;
+
+int main(int argc, char** argv) {
+  const CommandLine line = parseCommandLine(argc, argv);
+  switch (line.outcome) {
+    case CommandLine::Outcome::Help:
+      std::fputs(usageText().c_str(), stdout);
+      return kExitOk;
+    case CommandLine::Outcome::Error:
+      report(line.problem);
+      return line.problem.exitCode;
+    case CommandLine::Outcome::Render:
+      break;
+  }
+  // Qt ends the process on its own when it finds no display.
+  if (const auto problem = checkDisplay()) {
+    report(*problem);
+    return problem->exitCode;
+  }
+  // The command line is ours alone: Qt sees only the program's name, so
+  // none of its own options can be taken from it.
+  int qtArgc = 1;
+  // The About object makes its window's widgets even though none is shown.
+  QApplication application(qtArgc, argv);
+  QApplication::setApplicationName(QStringLiteral("credits-render"));
+  return renderCredits(line.options);
+}

@@ -1,0 +1,72 @@
+#include "tools/credits_render/render_loop.h"
+
+#include <unistd.h>
+
+#include <QSize>
+#include <cstdio>
+
+#include "tools/credits_render/error_sink.h"
+#include "tools/credits_render/frame_outputs.h"
+#include "tools/credits_render/names_file.h"
+#include "tools/credits_render/offscreen_about.h"
+
+namespace credits_render {
+namespace {
+
+NamesResult namesOf(const RenderOptions& options) {
+  if (!options.namesFile) return {defaultNames(), std::nullopt};
+  return readNamesFile(*options.namesFile);
+}
+
+// The scene's ShowError goes to stderr for the run, clear of the bar, and
+// never to a bar that no longer exists.
+class ErrorsOnStderr {
+ public:
+  explicit ErrorsOnStderr(ProgressBar* progress) { reportShowErrorsOnStderr(progress); }
+  ~ErrorsOnStderr() { reportShowErrorsOnStderr(nullptr); }
+  ErrorsOnStderr(const ErrorsOnStderr&) = delete;
+  ErrorsOnStderr& operator=(const ErrorsOnStderr&) = delete;
+};
+
+bool reopensBefore(const RenderOptions& options, std::size_t& next, std::int64_t frame) {
+  if (next >= options.reopenAt.size() || options.reopenAt[next] != frame) return false;
+  ++next;
+  return true;
+}
+
+std::optional<Problem> renderFrames(const RenderOptions& options, OffscreenAbout& about, FrameOutputs& outputs) {
+  std::size_t nextReopening = 0;
+  for (std::int64_t frame = 1; frame <= options.frames; ++frame) {
+    if (reopensBefore(options, nextReopening, frame)) about.reopen();
+    outputs.beforeFrame(frame, about.scene());
+    if (!about.drawFrame()) return failure("frame " + std::to_string(frame) + " was not drawn");
+    const QImage image = outputs.wantsImage(frame) ? about.grabFrame() : QImage();
+    if (auto problem = outputs.afterFrame(frame, image)) return problem;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int renderCredits(const RenderOptions& options) {
+  const NamesResult names = namesOf(options);
+  if (names.problem) {
+    report(*names.problem);
+    return names.problem->exitCode;
+  }
+  FrameOutputs outputs(options, showsProgress(options.progress, isatty(STDERR_FILENO) == 1));
+  if (auto problem = outputs.open()) {
+    outputs.report(*problem);
+    return problem->exitCode;
+  }
+  const ErrorsOnStderr errors(outputs.progressBar());
+  OffscreenAbout about(QSize(options.width, options.height), handOverArray(names.names));
+  about.open();
+  std::optional<Problem> problem = renderFrames(options, about, outputs);
+  if (!problem) problem = outputs.finish(options.frames);
+  if (!problem) return kExitOk;
+  outputs.report(*problem);
+  return problem->exitCode;
+}
+
+}  // namespace credits_render
