@@ -1,0 +1,29 @@
+// A scene set up on a real offscreen GL context, with names handed over as
+// the About window's main does: the starting point of every frame test.
+#pragma once
+
+#include <QStringList>
+
+#include "scene/font_class.h"
+#include "support/offscreen_gl.h"
+#include "support/test_about.h"
+
+struct SceneOnGl {
+  // An empty list hands nothing over: the state of a first opening whose
+  // hand-off has not come yet (a names array always has its empty last
+  // element).
+  explicit SceneOnGl(const QStringList& names = TestAbout::defaultNames()) {
+    scene.Initialize();
+    if (!names.isEmpty()) about.handOver(scene, names);
+  }
+
+  void step(int frames) {
+    for (int k = 0; k < frames; ++k) scene.renderAll();
+  }
+
+  // Declared in this order so the scene goes first, while its context is
+  // still current.
+  OffscreenGl gl;
+  TestAbout about;
+  fontClass scene{about};
+};
