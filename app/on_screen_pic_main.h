@@ -10,7 +10,7 @@
 #include "scene/picture_area.h"
 
 
-class OnScreenPicMain final : public PicMainSurface, public PictureBox {
+class OnScreenPicMain : public PicMainSurface, public PictureBox {
  public:
   // Design geometry in twips: the top 240 lie above the client area, so
   // the inner size is 465 x 291 logical pixels.

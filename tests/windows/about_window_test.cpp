@@ -207,4 +207,61 @@ TEST_F(AboutForm, ObjectIsMadeAtTheFirstHandOffAndReopensWithTheSameSceneInANewC
   EXPECT_EQ(window.Label3->text(), "Timer1.Interval = 33");
 }
 
+// Records what the load sequence has done when the scene loads its first
+// picture through picMain, in the middle of the scene's set-up.
+class RecordingPicMain final : public OnScreenPicMain {
+ public:
+  struct AtFirstPicture {
+    bool seen = false;
+    bool windowVisible = true;
+    QString caption;
+    int scrollValue = 0;
+    win::HGLRC current = 0;
+    GLint viewport[4] = {};
+  };
+
+  RecordingPicMain(QWidget& window, AtFirstPicture& record)
+      : OnScreenPicMain(window), window_(window), record_(record) {}
+
+  bool loadPicture(const QString& path, QString& error) override {
+    if (!record_.seen) {
+      record_.seen = true;
+      record_.windowVisible = window_.isVisible();
+      record_.caption = window_.findChild<QLabel*>("Label3")->text();
+      record_.scrollValue = window_.findChild<QScrollBar*>("HScroll1")->value();
+      record_.current = win::wglGetCurrentContext();
+      glGetIntegerv(GL_VIEWPORT, record_.viewport);
+    }
+    return OnScreenPicMain::loadPicture(path, error);
+  }
+
+ private:
+  QWidget& window_;
+  AtFirstPicture& record_;
+};
+
+TEST_F(AboutForm, LoadSequenceSetsTheControlsAndTheContextBeforeTheSceneAndShowsTheWindowLast) {
+  RecordingPicMain::AtFirstPicture record;
+  QWidget owner;
+  About about(&owner, [&record](QWidget& window) -> std::unique_ptr<PicMainSurface> {
+    return std::make_unique<RecordingPicMain>(window, record);
+  });
+  owner.setEnabled(false);
+  about.Load();
+  ASSERT_TRUE(record.seen);
+  EXPECT_FALSE(record.windowVisible);
+  EXPECT_EQ(record.caption, "Timer1.Interval = 33");
+  EXPECT_EQ(record.scrollValue, 33);
+  EXPECT_NE(record.current, 0U);
+  EXPECT_EQ(record.current, FontModule::hRC);
+  EXPECT_EQ(record.viewport[2], 465);
+  EXPECT_EQ(record.viewport[3], 291);
+  ASSERT_TRUE(about.isLoaded());
+  EXPECT_TRUE(about.window()->isVisible());
+  // The scene put picMain's geometry back after its pictures.
+  EXPECT_EQ(about.picMainSurface()->widget()->geometry(), QRect(0, -16, 465, 291));
+  QTest::keyClick(about.window()->windowHandle(), Qt::Key_Escape);
+  EXPECT_TRUE(owner.isEnabled());
+}
+
 }  // namespace

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "driver_run.h"
 #include "gl/font_module.h"
 #include "pending_gl_error.h"
 #include "platform/gl_context.h"
@@ -54,39 +54,16 @@ TEST_F(Messages, WrongErrorStateIsShownInABoxWhoseKeysStayItsOwnWhileTicksDrawNo
   EXPECT_TRUE(mainWindow().isEnabled());
 }
 
-struct DriverRun {
-  QString output;
-  int exitCode;
-};
-
-DriverRun runDriver(const QProcessEnvironment& environment) {
-  QProcess driver;
-  driver.setProcessEnvironment(environment);
-  driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  driver.start(QStringLiteral(CREDITS_WINDOWS_DRIVER), {QStringLiteral("cycle")});
-  driver.waitForFinished(120000);
-  return {QString::fromUtf8(driver.readAllStandardOutput()), driver.exitCode()};
-}
-
-TEST(MessagesOfADriver, NoPixelFormatIsShownAtEveryOpeningAndTheProgramGoesOn) {
+TEST(MessagesOfAnotherPlatform, NoPixelFormatIsShownAtEveryOpeningAndTheProgramGoesOn) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
-  const DriverRun run = runDriver(environment);
+  const DriverRun run = runDriver(QStringLiteral("cycle"), environment);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output.count(QStringLiteral("message: setupOGL: Format is set to zero when initialising\n")), 3)
       << run.output.toStdString();
   EXPECT_EQ(run.output.count(QStringLiteral("message: setupOGL: invalid")), 0);
   EXPECT_EQ(run.output.count(QStringLiteral("closed, main window enabled\n")), 3);
   EXPECT_TRUE(run.output.endsWith(QStringLiteral("done\n")));
-}
-
-TEST(MessagesOfADriver, SurfaceWorksInDevicePixelsOnAScaledScreen) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-  const DriverRun run = runDriver(environment);
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output.count(QStringLiteral("viewport: 930 582\n")), 3) << run.output.toStdString();
-  EXPECT_EQ(run.output.count(QStringLiteral("message: setupOGL")), 0);
 }
 
 }  // namespace

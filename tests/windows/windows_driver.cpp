@@ -3,6 +3,10 @@
 //
 //   windows_driver cycle            opens About three times, closing it by
 //                                   its Close button, Esc and its own close
+//   windows_driver close-main       in the event loop: tries to close the
+//                                   main window while About is open, closes
+//                                   About, then the main window, which ends
+//                                   the program
 //   windows_driver screenshot FILE  both windows, About over the main
 //                                   window, after a second of animation
 //
@@ -12,6 +16,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
@@ -55,6 +60,18 @@ int cycle(test& mainWindow) {
   return 0;
 }
 
+int closeMain(test& mainWindow) {
+  QTimer::singleShot(0, &mainWindow, [&mainWindow] {
+    QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
+    if (!mainWindow.close()) say(QStringLiteral("main window stays while About is open"));
+    QTest::mouseClick(mainWindow.aboutForm()->window()->Command1, Qt::LeftButton);
+    mainWindow.close();
+  });
+  const int result = QApplication::exec();
+  say(QStringLiteral("ended"));
+  return result;
+}
+
 int screenshot(test& mainWindow, const QString& file) {
   mainWindow.move(24, 24);
   QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
@@ -75,7 +92,8 @@ int main(int argc, char** argv) {
   test mainWindow;
   mainWindow.show();
   if (arguments.size() == 2 && arguments[1] == QLatin1String("cycle")) return cycle(mainWindow);
+  if (arguments.size() == 2 && arguments[1] == QLatin1String("close-main")) return closeMain(mainWindow);
   if (arguments.size() == 3 && arguments[1] == QLatin1String("screenshot")) return screenshot(mainWindow, arguments[2]);
-  std::fputs("usage: windows_driver cycle | screenshot FILE\n", stderr);
+  std::fputs("usage: windows_driver cycle | close-main | screenshot FILE\n", stderr);
   return 2;
 }
