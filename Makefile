@@ -1,4 +1,5 @@
-# make run   - install what is missing, build, start the program
+# make run   - install what is missing, build, start the program (without a
+#              display: render a short preview offscreen into build/preview/)
 # make test  - install what is missing, build, run every test, then run them
 #              again in a build with AddressSanitizer and UBSan
 # make bench - build and run the benchmarks
@@ -15,8 +16,24 @@ ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 
 .PHONY: run test build deps bench asan-test
 
+# Without a display there is no window to show, so `make run` renders a
+# short preview offscreen instead, on a virtual display (GL needs one).
+PREVIEW := $(BUILD)/preview
+PREVIEW_FRAMES := 300
+PREVIEW_EVERY := 60
+
 run: build
-	$(ON_DISPLAY) ./$(BUILD)/app/credits
+ifdef DISPLAY
+	./$(BUILD)/app/credits
+else
+	@echo "No display (DISPLAY is not set): rendering a short preview offscreen on a virtual display instead."
+	@rm -rf $(PREVIEW) && mkdir -p $(PREVIEW)
+	$(ON_DISPLAY) ./$(BUILD)/tools/credits_render/credits-render --frames $(PREVIEW_FRAMES) \
+	  --sheet $(PREVIEW)/contact-sheet.png --png $(PREVIEW)/frames --every $(PREVIEW_EVERY)
+	@echo "Preview of $(PREVIEW_FRAMES) frames written to $(PREVIEW)/:"
+	@echo "  contact sheet: $(PREVIEW)/contact-sheet.png"
+	@echo "  every $(PREVIEW_EVERY)th frame from the first: $(PREVIEW)/frames/frame-*.png"
+endif
 
 test: build
 	$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
