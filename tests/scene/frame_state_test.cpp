@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "scene/scene_probe.h"
@@ -88,6 +89,73 @@ TEST(FrameGlState, OnlyTheColumnOfTheFirstFrameAfterEachSetUpIsLit) {
 
     for (const PrintState& print : printsOfOneFrame(setUp)) EXPECT_FALSE(print.lit) << print.text.toStdString();
     setUp.scene.Initialize();
+  }
+}
+
+struct PrintPlace {
+  std::array<GLfloat, 16> modelView;
+  std::array<GLfloat, 4> colour;
+};
+
+std::vector<PrintPlace> placesOfOneFrame(SceneOnGl& setUp) {
+  std::vector<PrintPlace> places;
+  SceneProbe::watchPrints(setUp.scene, [&places](const QString&) {
+    PrintPlace place{};
+    glGetFloatv(GL_MODELVIEW_MATRIX, place.modelView.data());
+    glGetFloatv(GL_CURRENT_COLOR, place.colour.data());
+    places.push_back(place);
+  });
+  setUp.scene.renderAll();
+  SceneProbe::watchPrints(setUp.scene, nullptr);
+  return places;
+}
+
+// The model-view matrix that these single-float steps make from identity.
+std::array<GLfloat, 16> matrixOf(float x, float y, float z, float angleAboutY) {
+  std::array<GLfloat, 16> m{};
+  glPushMatrix();
+  glLoadIdentity();
+  glTranslatef(x, y, z);
+  glRotatef(angleAboutY, 0.0F, 1.0F, 0.0F);
+  glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
+  glPopMatrix();
+  return m;
+}
+
+void expectPlace(const PrintPlace& place, const std::array<GLfloat, 16>& modelView,
+                 const std::array<double, 4>& colour) {
+  for (int k = 0; k < 16; ++k) EXPECT_FLOAT_EQ(place.modelView[k], modelView[k]) << "element " << k;
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(place.colour[k], colour[k], 1e-6) << "component " << k;
+}
+
+// Column line k stands one unit below line k - 1 from (-9, scrollY, -15);
+// the bouncing name at (nameX, 0, nameZ) turned by nameAngle, in the
+// colour of colorPhase.
+TEST(FrameGlState, TextStandsWhereEachFrameSetsIt) {
+  SceneOnGl setUp;
+  const std::array<double, 4> columnColour = {0.64, 0.78, 0.93, 0.7};
+  struct Case {
+    float scrollY;
+    std::array<GLfloat, 16> name;
+    std::array<double, 4> nameColour;
+  };
+  const Case frames[] = {
+      {-3.0F, matrixOf(0.0F, 0.0F, -7.0F, 0.0F), {1.0, 0.0, 0.5, 0.6}},
+      {static_cast<float>(-3.0 + 0.05), matrixOf(static_cast<float>(-0.2), 0.0F, static_cast<float>(-7.0 - 0.3), 2.0F),
+       {std::cos(1.0 / 20.0), std::sin(1.0 / 25.0), 1.0 - std::cos(1.0 / 17.0) * 0.5, 0.6}},
+  };
+  for (const Case& frame : frames) {
+    SCOPED_TRACE(frame.scrollY);
+    const std::vector<PrintPlace> places = placesOfOneFrame(setUp);
+    ASSERT_EQ(places.size(), 6U);
+    // Each line's translation is one single-float step from the one before.
+    std::array<GLfloat, 16> line = matrixOf(-9.0F, frame.scrollY, -15.0F, 0.0F);
+    for (std::size_t k = 0; k < 5; ++k) {
+      SCOPED_TRACE(k);
+      expectPlace(places[k], line, columnColour);
+      line[13] += -1.0F;
+    }
+    expectPlace(places[5], frame.name, frame.nameColour);
   }
 }
 
