@@ -86,7 +86,7 @@ void About::Form_Load() {
 void About::main(QStringList& aName) {
   HandlerScope scope(*this);
   a_ = DynamicNumber::int32(static_cast<std::int32_t>(aName.size()) - 1);
-  for (i_ = DynamicNumber::int32(0); i_ <= a_; i_ = i_ + 1) font().a_Name(aName[i_.toInt32()]);
+  for (i_ = DynamicNumber::int32(0); i_ <= a_; i_ = i_ + 1) font().a_Name(aName.at(i_.toInt32()));
   namesHandedOver_ = isLoaded();
 }
 

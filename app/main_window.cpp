@@ -77,8 +77,9 @@ void test::Command2_Click() {
 }
 
 void test::Command1_Click() {
-  // Add keeps the count within 16 bits; the copy counter runs one past
-  // it, so it is wider.
+  // The count is 16 bits wide, which Add keeps it within; the copy counter
+  // runs one past the count, so it is wider: at 32,767 names a 16-bit one
+  // would overflow on its last step.
   const auto n = static_cast<std::int16_t>(List1->count());
   nameList = QStringList();
   nameList.reserve(n + 1);
