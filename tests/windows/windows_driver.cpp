@@ -9,11 +9,14 @@
 //                                   the program
 //   windows_driver screenshot FILE  both windows, About over the main
 //                                   window, after a second of animation
+//   windows_driver about-frame FILE N the About window once N frames are
+//                                   drawn, stopped there
 //
 // Messages of ShowError go to the output as "message: TEXT" lines.
 #include <GL/gl.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -82,6 +85,22 @@ int screenshot(test& mainWindow, const QString& file) {
   return shot.save(file) ? 0 : 1;
 }
 
+// The About window alone, once its ticks have drawn `frames` frames.
+int aboutAtFrame(test& mainWindow, const QString& file, long frames) {
+  QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
+  About& about = *mainWindow.aboutForm();
+  const bool reached = QTest::qWaitFor([&] { return about.framesDrawn() >= frames; }, 60000);
+  if (!reached) return 1;
+  about.window()->Check1->setChecked(true);
+  QTest::qWait(100);
+  // The GL area is a native window of its own: grab the screen, not the
+  // widget.
+  const QRect area = about.window()->geometry();
+  const QPixmap shot =
+      QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+  return shot.save(file) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +113,9 @@ int main(int argc, char** argv) {
   if (arguments.size() == 2 && arguments[1] == QLatin1String("cycle")) return cycle(mainWindow);
   if (arguments.size() == 2 && arguments[1] == QLatin1String("close-main")) return closeMain(mainWindow);
   if (arguments.size() == 3 && arguments[1] == QLatin1String("screenshot")) return screenshot(mainWindow, arguments[2]);
-  std::fputs("usage: windows_driver cycle | close-main | screenshot FILE\n", stderr);
+  if (arguments.size() == 4 && arguments[1] == QLatin1String("about-frame")) {
+    return aboutAtFrame(mainWindow, arguments[2], arguments[3].toLong());
+  }
+  std::fputs("usage: windows_driver cycle | close-main | screenshot FILE | about-frame FILE N\n", stderr);
   return 2;
 }
