@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace win {
 
@@ -40,9 +42,7 @@ Pattern requestPattern(const LOGFONTA& request) {
   return pattern;
 }
 
-}  // namespace
-
-std::optional<FontFile> matchFontFile(const LOGFONTA& request, std::string& why) {
+std::optional<FontFile> lookUpFontFile(const LOGFONTA& request, std::string& why) {
   const Pattern pattern = requestPattern(request);
   FcResult result = FcResultNoMatch;
   const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
@@ -60,6 +60,20 @@ std::optional<FontFile> matchFontFile(const LOGFONTA& request, std::string& why)
   FontFile file;
   file.path = reinterpret_cast<const char*>(path);
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
+  return file;
+}
+
+}  // namespace
+
+// Fontconfig's answer for a request does not change while the program runs;
+// each opening of the About window asks again, and a match costs about a
+// millisecond.
+std::optional<FontFile> matchFontFile(const LOGFONTA& request, std::string& why) {
+  static std::map<std::tuple<std::string, LONG, BYTE, BYTE>, FontFile> known;
+  const auto key = std::make_tuple(faceNameOf(request), request.lfWeight, request.lfItalic, request.lfCharSet);
+  if (const auto it = known.find(key); it != known.end()) return it->second;
+  std::optional<FontFile> file = lookUpFontFile(request, why);
+  if (file) known.emplace(key, *file);
   return file;
 }
 

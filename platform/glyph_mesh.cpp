@@ -12,11 +12,7 @@ namespace {
 void* tagOf(std::size_t index) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(index + 1)); }
 GLuint indexOf(void* tag) { return static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(tag) - 1); }
 
-void GLAPIENTRY ignoreBegin(GLenum, void*) {}
 void GLAPIENTRY ignoreEnd(void*) {}
-// With an edge-flag callback the tessellator gives plain triangles, never
-// fans or strips.
-void GLAPIENTRY ignoreEdgeFlag(GLboolean, void*) {}
 
 template <typename Callback>
 _GLUfuncptr asGlu(Callback callback) {
@@ -31,9 +27,11 @@ GlyphMesh::GlyphMesh() : tessellator_(gluNewTess()) {
   // The face lies in the xy plane; naming its normal spares the tessellator
   // from working it out, and makes its triangles counter-clockwise about +z.
   gluTessNormal(tessellator_, 0.0, 0.0, 1.0);
-  gluTessCallback(tessellator_, GLU_TESS_BEGIN_DATA, asGlu(&ignoreBegin));
+  // No edge-flag callback: with one the tessellator gives plain triangles
+  // but takes twice as long, and a simple convex outline skips its sweep
+  // only without one. Fans and strips are unfolded into triangles here.
+  gluTessCallback(tessellator_, GLU_TESS_BEGIN_DATA, asGlu(&GlyphMesh::onBegin));
   gluTessCallback(tessellator_, GLU_TESS_END_DATA, asGlu(&ignoreEnd));
-  gluTessCallback(tessellator_, GLU_TESS_EDGE_FLAG_DATA, asGlu(&ignoreEdgeFlag));
   gluTessCallback(tessellator_, GLU_TESS_VERTEX_DATA, asGlu(&GlyphMesh::onVertex));
   gluTessCallback(tessellator_, GLU_TESS_COMBINE_DATA, asGlu(&GlyphMesh::onCombine));
   gluTessCallback(tessellator_, GLU_TESS_ERROR_DATA, asGlu(&GlyphMesh::onError));
@@ -48,9 +46,7 @@ bool GlyphMesh::build(const FlatOutline& outline, double scale, float depth) {
   depth_ = depth;
   xy_.clear();
   faceIndices_.clear();
-  wallPairs_.clear();
-  wallEnds_.clear();
-  wallCount_ = 0;
+  walls_.clear();
   if (outline.points.empty()) return true;
   xy_.reserve(2 * outline.points.size());
   for (const OutlinePoint& point : outline.points) {
@@ -84,8 +80,34 @@ bool GlyphMesh::tessellateFace(const FlatOutline& outline) {
   return !tessellationFailed_ && faceIndices_.size() % 3 == 0;
 }
 
+void GLAPIENTRY GlyphMesh::onBegin(GLenum mode, void* mesh) {
+  GlyphMesh& self = *static_cast<GlyphMesh*>(mesh);
+  self.primitiveMode_ = mode;
+  self.primitiveVertices_ = 0;
+}
+
+// Triangles as GL reads fans and strips, so each stays counter-clockwise.
 void GLAPIENTRY GlyphMesh::onVertex(void* vertex, void* mesh) {
-  static_cast<GlyphMesh*>(mesh)->faceIndices_.push_back(indexOf(vertex));
+  GlyphMesh& self = *static_cast<GlyphMesh*>(mesh);
+  const GLuint index = indexOf(vertex);
+  const std::size_t seen = self.primitiveVertices_++;
+  std::vector<GLuint>& out = self.faceIndices_;
+  if (self.primitiveMode_ == GL_TRIANGLES) {
+    out.push_back(index);
+  } else if (seen < 2) {
+    self.primitiveFirst_[seen] = index;
+  } else if (self.primitiveMode_ == GL_TRIANGLE_FAN) {
+    out.insert(out.end(), {self.primitiveFirst_[0], self.primitiveFirst_[1], index});
+    self.primitiveFirst_[1] = index;
+  } else {  // GL_TRIANGLE_STRIP: every other triangle turns the other way
+    if (seen % 2 == 0) {
+      out.insert(out.end(), {self.primitiveFirst_[0], self.primitiveFirst_[1], index});
+    } else {
+      out.insert(out.end(), {self.primitiveFirst_[1], self.primitiveFirst_[0], index});
+    }
+    self.primitiveFirst_[0] = self.primitiveFirst_[1];
+    self.primitiveFirst_[1] = index;
+  }
 }
 
 // Where contours cross, the tessellator makes a vertex of its own.
@@ -100,7 +122,7 @@ void GLAPIENTRY GlyphMesh::onCombine(GLdouble coords[3], void*[4], GLfloat[4], v
 void GLAPIENTRY GlyphMesh::onError(GLenum, void* mesh) { static_cast<GlyphMesh*>(mesh)->tessellationFailed_ = true; }
 
 void GlyphMesh::buildWalls(const FlatOutline& outline) {
-  wallPairs_.reserve(outline.points.size() + outline.contourEnds.size() + 16);
+  walls_.reserve(outline.points.size());
   for (std::size_t c = 0; c < outline.contourEnds.size(); ++c) {
     const std::size_t begin = outline.contourBegin(c);
     const std::size_t n = outline.contourEnds[c] - begin;
@@ -115,34 +137,33 @@ void GlyphMesh::buildWalls(const FlatOutline& outline) {
       edgeNormals_[2 * k] = static_cast<GLfloat>(-dy / length);
       edgeNormals_[2 * k + 1] = static_cast<GLfloat>(dx / length);
     }
-    // Around the contour and back to its first point. A smooth point has
-    // one pair with the mean of its edges' normals; a corner has two, one
-    // with each edge's normal, which meet in two triangles without area.
-    for (std::size_t k = 0; k <= n; ++k) {
-      const std::size_t point = k % n;
-      const GLfloat* before = &edgeNormals_[2 * ((point + n - 1) % n)];
-      const GLfloat* after = &edgeNormals_[2 * point];
-      if (outline.points[begin + point].corner) {
-        if (k > 0) addPair(begin + point, before);
-        if (k < n) addPair(begin + point, after);
-        continue;
-      }
-      const GLfloat sx = before[0] + after[0], sy = before[1] + after[1];
+    // At a corner each wall keeps its own normal; at a smooth point both
+    // take the mean of the two.
+    const auto normalAt = [&](std::size_t point, const GLfloat* own, const GLfloat* other, GLfloat normal[2]) {
+      normal[0] = own[0], normal[1] = own[1];
+      if (outline.points[begin + point].corner) return;
+      const GLfloat sx = own[0] + other[0], sy = own[1] + other[1];
       const GLfloat length = std::hypot(sx, sy);
-      const GLfloat mean[2] = {sx / length, sy / length};
-      addPair(begin + point, length > 1e-6F ? mean : after);
+      if (length > 1e-6F) normal[0] = sx / length, normal[1] = sy / length;
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t next = (k + 1) % n;
+      const GLfloat* edge = &edgeNormals_[2 * k];
+      GLfloat fromNormal[2], toNormal[2];
+      normalAt(k, edge, &edgeNormals_[2 * ((k + n - 1) % n)], fromNormal);
+      normalAt(next, edge, &edgeNormals_[2 * next], toNormal);
+      addWall(begin + k, begin + next, fromNormal, toNormal);
     }
-    wallEnds_.push_back(wallPairs_.size());
-    wallCount_ += n;
   }
 }
 
-void GlyphMesh::addPair(std::size_t point, const GLfloat normal[2]) {
-  wallPairs_.push_back({normal[0], normal[1], xy_[2 * point], xy_[2 * point + 1]});
+void GlyphMesh::addWall(std::size_t from, std::size_t to, const GLfloat fromNormal[2], const GLfloat toNormal[2]) {
+  walls_.push_back({fromNormal[0], fromNormal[1], toNormal[0], toNormal[1], xy_[2 * from], xy_[2 * from + 1],
+                    xy_[2 * to], xy_[2 * to + 1]});
 }
 
 void GlyphMesh::draw() const {
-  if (faceIndices_.empty() && wallPairs_.empty()) return;
+  if (faceIndices_.empty() && walls_.empty()) return;
   glBegin(GL_TRIANGLES);
   glNormal3f(0.0F, 0.0F, 1.0F);
   for (const GLuint index : faceIndices_) glVertex3f(xy_[2 * index], xy_[2 * index + 1], 0.0F);
@@ -153,28 +174,19 @@ void GlyphMesh::draw() const {
     const GLuint index = faceIndices_[k];
     glVertex3f(xy_[2 * index], xy_[2 * index + 1], -depth_);
   }
-  glEnd();
-
-  // Back before front in each pair makes every wall triangle
-  // counter-clockwise seen from outside. Between contours the last vertex
-  // and the next first one are repeated: the triangles that join them have
-  // no area, and the next contour starts on an even vertex, keeping the
-  // strip's orientation.
-  glBegin(GL_TRIANGLE_STRIP);
-  std::size_t pair = 0;
-  for (std::size_t c = 0; c < wallEnds_.size(); ++c) {
-    if (c > 0) {
-      const WallPair& last = wallPairs_[pair - 1];
-      const WallPair& next = wallPairs_[pair];
-      glVertex3f(last.x, last.y, 0.0F);
-      glVertex3f(next.x, next.y, -depth_);
-    }
-    for (; pair < wallEnds_[c]; ++pair) {
-      const WallPair& p = wallPairs_[pair];
-      glNormal3f(p.normalX, p.normalY, 0.0F);
-      glVertex3f(p.x, p.y, -depth_);
-      glVertex3f(p.x, p.y, 0.0F);
-    }
+  // Each wall is two triangles, counter-clockwise seen from outside, in an
+  // order that lets consecutive vertices share a normal.
+  const GLfloat back = -depth_;
+  for (const Wall& w : walls_) {
+    glNormal3f(w.aNormalX, w.aNormalY, 0.0F);
+    glVertex3f(w.ax, w.ay, 0.0F);
+    glNormal3f(w.bNormalX, w.bNormalY, 0.0F);
+    glVertex3f(w.bx, w.by, 0.0F);
+    glVertex3f(w.bx, w.by, back);
+    glVertex3f(w.bx, w.by, back);
+    glNormal3f(w.aNormalX, w.aNormalY, 0.0F);
+    glVertex3f(w.ax, w.ay, back);
+    glVertex3f(w.ax, w.ay, 0.0F);
   }
   glEnd();
 }

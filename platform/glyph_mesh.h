@@ -1,11 +1,10 @@
-// The solid of one glyph in two primitives: the face tessellated once by
-// GLU (nonzero winding) into triangles, used for the front at z = 0 and,
-// reversed, for the back at z = -depth; then all side walls as one triangle
-// strip, with outward normals, shaded smooth across the outline's points
-// except at its corners.
+// The solid of one glyph as one batch of triangles: the face tessellated
+// once by GLU (nonzero winding), used for the front at z = 0 and, reversed,
+// for the back at z = -depth; side walls between them with outward normals,
+// shaded smooth across the outline's points except at its corners.
 //
-// Compiling a list costs per vertex issued: the strip gives the walls two
-// vertices per outline point where separate triangles would need six.
+// One primitive per list is what replays fastest; compiling costs per
+// vertex issued, so nothing is issued twice that need not be.
 #pragma once
 
 #include <GL/gl.h>
@@ -30,22 +29,21 @@ class GlyphMesh {
   // is then empty.
   bool build(const FlatOutline& outline, double scale, float depth);
 
-  // Issues the faces as GL_TRIANGLES and the walls as one
-  // GL_TRIANGLE_STRIP, each vertex with its normal; nothing for an empty
-  // mesh.
+  // Issues the triangles between one glBegin(GL_TRIANGLES) and glEnd, with
+  // their normals; nothing for an empty mesh.
   void draw() const;
 
-  // Triangles with an area: both faces and two per wall.
-  std::size_t triangleCount() const { return 2 * (faceIndices_.size() / 3) + 2 * wallCount_; }
+  // Both faces and two per wall.
+  std::size_t triangleCount() const { return 2 * (faceIndices_.size() / 3) + 2 * walls_.size(); }
 
  private:
-  // A point of the walls' strip: its back and its front vertex, sharing
-  // one normal.
-  struct WallPair {
-    GLfloat normalX, normalY;
-    GLfloat x, y;
+  // One edge of the outline, from a to b, with the normal at each end.
+  struct Wall {
+    GLfloat aNormalX, aNormalY, bNormalX, bNormalY;
+    GLfloat ax, ay, bx, by;
   };
 
+  static void GLAPIENTRY onBegin(GLenum mode, void* mesh);
   static void GLAPIENTRY onVertex(void* vertex, void* mesh);
   static void GLAPIENTRY onCombine(GLdouble coords[3], void* neighbours[4], GLfloat weights[4], void** vertex,
                                    void* mesh);
@@ -53,17 +51,18 @@ class GlyphMesh {
 
   bool tessellateFace(const FlatOutline& outline);
   void buildWalls(const FlatOutline& outline);
-  void addPair(std::size_t point, const GLfloat normal[2]);
+  void addWall(std::size_t from, std::size_t to, const GLfloat fromNormal[2], const GLfloat toNormal[2]);
 
   GLUtesselator* tessellator_;
   double scale_ = 1.0;
   GLfloat depth_ = 0.0F;
   bool tessellationFailed_ = false;
+  GLenum primitiveMode_ = GL_TRIANGLES;  // of the tessellator's primitive under way
+  std::size_t primitiveVertices_ = 0;
+  GLuint primitiveFirst_[2] = {};         // fan: centre and last; strip: last two
   std::vector<GLfloat> xy_;               // em coordinates; outline points, then combined ones
   std::vector<GLuint> faceIndices_;       // front-face triangles, counter-clockwise seen from +z
-  std::vector<WallPair> wallPairs_;       // the walls' strip, contour after contour
-  std::vector<std::size_t> wallEnds_;     // one past each contour's last pair
-  std::size_t wallCount_ = 0;             // edges walled
+  std::vector<Wall> walls_;
   std::vector<GLfloat> edgeNormals_;      // scratch: one outward normal per edge of a contour
 };
 

@@ -93,16 +93,53 @@ int lineTo(const FT_Vector* to, void* user) {
   return 0;
 }
 
+// B(t) = P0 + t b + t^2 a, with a = P0 - 2 P1 + P2 and b = 2 (P1 - P0). The
+// arc over [t, t + h] strays from its chord by exactly
+// h^2 |a x b| / (4 |b + (2t + h) a|), so each chord is made about as long as
+// the tolerance allows: longer where the curve runs along its axis.
+struct Conic {
+  double ax, ay, bx, by;
+  double cross;  // |a x b|
+
+  // Whether the chord over [t, t + h] stays within the tolerance, in
+  // squares, which spares the roots.
+  bool within(double t, double h, double tolerance) const {
+    const double k = 2.0 * t + h;
+    const double cx = bx + k * ax, cy = by + k * ay;
+    const double spread = h * h * cross;
+    return spread * spread <= 16.0 * tolerance * tolerance * (cx * cx + cy * cy);
+  }
+
+  // The longest step from t that stays within the tolerance, found among
+  // steps that are known to: |a x u| <= |a| makes sqrt(4 tol / |a|) safe.
+  double step(double t, double tolerance) const {
+    const double rest = 1.0 - t;
+    if (within(t, rest, tolerance)) return rest;
+    double safe = std::min(rest, std::sqrt(4.0 * tolerance / length(ax, ay)));
+    double unsafe = rest;
+    for (int round = 0; round < 6; ++round) {
+      const double middle = 0.5 * (safe + unsafe);
+      (within(t, middle, tolerance) ? safe : unsafe) = middle;
+    }
+    return safe;
+  }
+};
+
 int conicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
   Flattener& f = flattenerOf(user);
-  const int steps = conicSteps(f.last, *control, *to, f.tolerance);
   const double x0 = static_cast<double>(f.last.x), y0 = static_cast<double>(f.last.y);
   const double x1 = static_cast<double>(control->x), y1 = static_cast<double>(control->y);
   const double x2 = static_cast<double>(to->x), y2 = static_cast<double>(to->y);
-  for (int k = 1; k < steps; ++k) {
-    const double t = static_cast<double>(k) / steps;
-    const double s = 1.0 - t;
-    f.add(s * s * x0 + 2.0 * s * t * x1 + t * t * x2, s * s * y0 + 2.0 * s * t * y1 + t * t * y2, false);
+  Conic conic{x0 - 2.0 * x1 + x2, y0 - 2.0 * y1 + y2, 2.0 * (x1 - x0), 2.0 * (y1 - y0), 0.0};
+  conic.cross = std::fabs(conic.ax * conic.by - conic.ay * conic.bx);
+  // |a| / 4 bounds the deviation of the single chord; a straight conic has
+  // none.
+  if (conic.cross > 0.0 && length(conic.ax, conic.ay) / 4.0 > f.tolerance) {
+    int steps = 0;
+    for (double t = conic.step(0.0, f.tolerance); t < 1.0 && steps < kMaxSteps; ++steps) {
+      f.add(x0 + t * conic.bx + t * t * conic.ax, y0 + t * conic.by + t * t * conic.ay, false);
+      t += conic.step(t, f.tolerance);
+    }
   }
   f.add(x2, y2, true);
   f.last = *to;
@@ -136,13 +173,6 @@ void reverseContours(FlatOutline& out) {
 }
 
 }  // namespace
-
-int conicSteps(const FT_Vector& from, const FT_Vector& control, const FT_Vector& to, double tolerance) {
-  // B'' = 2 (P0 - 2 P1 + P2), constant: deviation = |P0 - 2 P1 + P2| / (4 n^2).
-  const double ax = static_cast<double>(from.x - 2 * control.x + to.x);
-  const double ay = static_cast<double>(from.y - 2 * control.y + to.y);
-  return stepsFor(length(ax, ay) / 4.0, tolerance);
-}
 
 int cubicSteps(const FT_Vector& from, const FT_Vector& control1, const FT_Vector& control2, const FT_Vector& to,
                double tolerance) {

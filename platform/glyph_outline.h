@@ -38,10 +38,10 @@ struct FlatOutline {
 // corners; points inside a curve never are.
 inline constexpr double kCornerTurnDegrees = 30.0;
 
-// Chords per curve piece so that no chord strays more than `tolerance`
-// from its curve: the second derivative bounds the deviation of a chord
-// over a parameter step h by |B''| h^2 / 8.
-int conicSteps(const FT_Vector& from, const FT_Vector& control, const FT_Vector& to, double tolerance);
+// Chords for a cubic piece so that none strays more than `tolerance` from
+// its curve: |B''| bounds the deviation of a chord over a parameter step h
+// by |B''| h^2 / 8. (TrueType's quadratic pieces are flattened more
+// closely, from the exact deviation of each chord.)
 int cubicSteps(const FT_Vector& from, const FT_Vector& control1, const FT_Vector& control2, const FT_Vector& to,
                double tolerance);
 

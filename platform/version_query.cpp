@@ -2,12 +2,22 @@
 
 namespace win {
 
+namespace {
+constexpr DWORD kOwnFamily = 0xFFFFFFFF;
+DWORD& reportedPlatformId() {
+  static DWORD id = kOwnFamily;
+  return id;
+}
+}  // namespace
+
+void reportPlatformId(DWORD platformId) { reportedPlatformId() = platformId; }
+
 BOOL GetVersionExA(OSVERSIONINFOA* info) {
   if (info == nullptr || info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOA)) return FALSE;
   info->dwMajorVersion = 10;
   info->dwMinorVersion = 0;
   info->dwBuildNumber = 0;
-  info->dwPlatformId = VER_PLATFORM_WIN32_NT;
+  info->dwPlatformId = reportedPlatformId() == kOwnFamily ? VER_PLATFORM_WIN32_NT : reportedPlatformId();
   info->szCSDVersion[0] = '\0';
   return TRUE;
 }

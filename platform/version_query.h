@@ -10,4 +10,9 @@ namespace win {
 // when the record is missing or its size field is not 148.
 BOOL GetVersionExA(OSVERSIONINFOA* info);
 
+// Makes later queries report `platformId` in place of the platform's own
+// family, so tests can pose as another family of systems; 0xFFFFFFFF
+// restores the platform's own answer.
+void reportPlatformId(DWORD platformId);
+
 }  // namespace win

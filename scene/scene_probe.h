@@ -36,6 +36,9 @@ struct SceneProbe {
     s.printWatcher_ = std::move(watcher);
   }
 
+  // The text printer itself, for the outline font's tests.
+  static void glPrint(fontClass& s, const QString& text) { s.glPrint(text); }
+
   // The image readers, for the texture tests.
   static bool loadImageFile(fontClass& s, const QString& path, PixelBuffer& buffer) {
     return s.loadImageFile(path, buffer);

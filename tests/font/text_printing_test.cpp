@@ -1,0 +1,205 @@
+// glPrint and the font block of the scene: what a string draws, where the
+// pen ends, what is reported, and the font's character set.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "gl/font_module.h"
+#include "glyph_lists.h"
+#include "platform/device_context.h"
+#include "platform/version_query.h"
+#include "scene/font_class.h"
+#include "scene/scene_probe.h"
+#include "support/test_about.h"
+
+namespace {
+
+const QString kErrorText = QStringLiteral("hier in de glPrint sub ontstaat een error");
+
+// A scene set up on a real context, with ShowError's messages caught.
+class TextPrinting : public ::testing::Test {
+ protected:
+  TextPrinting() {
+    FontModule::setErrorSink([this](const QString& message) { shown_.append(message); });
+    scene_.Initialize();
+    shown_.clear();  // set-up's own reports (if any) are not the printer's
+  }
+  ~TextPrinting() override { FontModule::setErrorSink({}); }
+
+  // Prints from the origin; gives the pen's x afterwards, in em.
+  float print(const QString& text) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    SceneProbe::glPrint(scene_, text);
+    GLfloat matrix[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
+    return matrix[12];
+  }
+
+  // The triangles a string draws, from the origin.
+  std::vector<FedTriangle> trianglesOf(const QString& text) {
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    SceneProbe::glPrint(scene_, text);
+    glEndList();
+    std::vector<FedTriangle> triangles = feedTriangles(list);
+    glDeleteLists(list, 1);
+    return triangles;
+  }
+
+  // Declared so the scene goes first, while its context is current.
+  OffscreenGl gl_;
+  TestAbout about_;
+  fontClass scene_{about_};
+  QStringList shown_;
+};
+
+struct Length {
+  int characters;
+  bool drawn;
+  bool reported;
+};
+
+class PrintedLength : public TextPrinting, public ::testing::WithParamInterface<Length> {};
+
+// Up to 256 characters are drawn; longer strings draw nothing, silently
+// until the count no longer fits 16 bits.
+TEST_P(PrintedLength, DrawsUpTo256Characters) {
+  const Length length = GetParam();
+  const QString text(length.characters, QLatin1Char('W'));
+  const float oneW = print(QStringLiteral("W"));
+  const float pen = print(text);
+  EXPECT_FLOAT_EQ(pen, length.drawn ? static_cast<float>(length.characters) * oneW : 0.0F);
+  EXPECT_EQ(trianglesOf(text).empty(), !length.drawn);
+  EXPECT_EQ(shown_, length.reported ? QStringList{kErrorText} : QStringList{});
+  GLint depth = -1;
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+  EXPECT_EQ(depth, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PrintedLength,
+                         ::testing::Values(Length{0, false, false}, Length{1, true, false}, Length{256, true, false},
+                                           Length{257, false, false}, Length{32767, false, false},
+                                           Length{32768, false, true}));
+
+// я is code 255, whose list is never defined: it draws nothing and leaves
+// the pen where it was.
+TEST_F(TextPrinting, Code255DrawsNothingAndKeepsThePen) {
+  EXPECT_FLOAT_EQ(print(QStringLiteral("AяB")), print(QStringLiteral("AB")));
+  EXPECT_FLOAT_EQ(print(QStringLiteral("я")), 0.0F);
+  const std::vector<FedTriangle> withYa = trianglesOf(QStringLiteral("AяB"));
+  const std::vector<FedTriangle> without = trianglesOf(QStringLiteral("AB"));
+  ASSERT_EQ(withYa.size(), without.size());
+  for (std::size_t t = 0; t < withYa.size(); ++t) {
+    for (std::size_t v = 0; v < 3; ++v) {
+      ASSERT_EQ(withYa[t][v].x, without[t][v].x) << "triangle " << t;
+      ASSERT_EQ(withYa[t][v].y, without[t][v].y) << "triangle " << t;
+    }
+  }
+}
+
+// Russian letters select the lists of their Windows-1251 codes; a
+// character that code page lacks prints as its best fit or '?'.
+TEST_F(TextPrinting, CharactersSelectTheListsOfTheirCodes) {
+  const float zhe = print(QStringLiteral("Ж"));
+  EXPECT_GT(zhe, 0.0F);
+  EXPECT_FLOAT_EQ(print(QStringLiteral("é")), print(QStringLiteral("e")));
+  EXPECT_FLOAT_EQ(print(QStringLiteral("中")), print(QStringLiteral("?")));
+  EXPECT_TRUE(shown_.isEmpty());
+}
+
+TEST_F(TextPrinting, KeepsTheCallersListBase) {
+  glListBase(77);
+  print(QStringLiteral("AB"));
+  GLint base = 0;
+  glGetIntegerv(GL_LIST_BASE, &base);
+  EXPECT_EQ(base, 77);
+}
+
+// The header list is compiled this way: the text is drawn when the list
+// runs, not while it is made.
+TEST_F(TextPrinting, WhileAListCompilesDrawsNothingUntilItRuns) {
+  glListBase(77);
+  const GLuint list = glGenLists(1);
+  std::vector<GLfloat> feedback(1 << 20);
+  glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_3D, feedback.data());
+  glRenderMode(GL_FEEDBACK);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glNewList(list, GL_COMPILE);
+  SceneProbe::glPrint(scene_, QStringLiteral("Version:"));
+  glEndList();
+  EXPECT_EQ(glRenderMode(GL_RENDER), 0) << "drawn while compiling";
+  GLfloat matrix[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
+  EXPECT_EQ(matrix[12], 0.0F);
+
+  const float pen = print(QStringLiteral("Version:"));
+  glLoadIdentity();
+  glCallList(list);
+  glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
+  EXPECT_FLOAT_EQ(matrix[12], pen);
+  EXPECT_FALSE(feedTriangles(list).empty());
+  GLint base = 0;
+  glGetIntegerv(GL_LIST_BASE, &base);
+  EXPECT_EQ(base, 77);
+  glDeleteLists(list, 1);
+}
+
+// The frame prints its strings on every tick: a string that cannot be
+// printed is reported once per showing, each distinct string on its own.
+TEST_F(TextPrinting, ReportsAFailingStringOncePerShowing) {
+  const QString tooLong(32768, QLatin1Char('a'));
+  const QString alsoTooLong(40000, QLatin1Char('b'));
+  for (int frame = 0; frame < 3; ++frame) print(tooLong);
+  EXPECT_EQ(shown_, QStringList{kErrorText});
+  print(alsoTooLong);
+  EXPECT_EQ(shown_.size(), 2);
+
+  scene_.Initialize();  // the next showing
+  shown_.clear();
+  print(tooLong);
+  print(tooLong);
+  EXPECT_EQ(shown_, QStringList{kErrorText});
+}
+
+struct Family {
+  win::DWORD platformId;
+  win::BYTE charset;
+};
+
+class FontRequest : public ::testing::TestWithParam<Family> {};
+
+// The font is asked for with the Russian character set on the Windows 95
+// family and the default one elsewhere, with the other arguments fixed.
+TEST_P(FontRequest, CharsetFollowsTheSystemFamily) {
+  win::reportPlatformId(GetParam().platformId);
+  OffscreenGl gl;
+  TestAbout about;
+  fontClass scene{about};
+  scene.Initialize();
+  win::reportPlatformId(0xFFFFFFFF);
+
+  const win::DeviceContext* dc = win::findDeviceContext(FontModule::hDC);
+  ASSERT_NE(dc, nullptr);
+  win::LOGFONTA font{};
+  ASSERT_EQ(win::GetObjectA(dc->selectedObject, sizeof font, &font), static_cast<int>(sizeof font));
+  EXPECT_EQ(font.lfCharSet, GetParam().charset);
+  EXPECT_EQ(font.lfHeight, -24);
+  EXPECT_EQ(font.lfWidth, 0);
+  EXPECT_EQ(font.lfWeight, win::FW_BOLD);
+  EXPECT_EQ(font.lfItalic, 0);
+  EXPECT_EQ(font.lfOutPrecision, win::OUT_TT_PRECIS);
+  EXPECT_EQ(font.lfClipPrecision, win::CLIP_DEFAULT_PRECIS);
+  EXPECT_EQ(font.lfQuality, win::ANTIALIASED_QUALITY);
+  EXPECT_STREQ(font.lfFaceName, "Arial");
+  // Either way the Cyrillic glyphs are there.
+  EXPECT_EQ(glIsList(static_cast<GLuint>(SceneProbe::fontBase(scene)) + 0xC6), GL_TRUE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FontRequest,
+                         ::testing::Values(Family{win::VER_PLATFORM_WIN32s, win::DEFAULT_CHARSET},
+                                           Family{win::VER_PLATFORM_WIN32_WINDOWS, win::RUSSIAN_CHARSET},
+                                           Family{win::VER_PLATFORM_WIN32_NT, win::DEFAULT_CHARSET}));
+
+}  // namespace
