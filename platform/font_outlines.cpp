@@ -47,7 +47,8 @@ GLYPHMETRICSFLOAT metricsOf(const FT_GlyphSlot slot, double scale) {
 }
 
 // Builds the lists one glyph after another, reusing its buffers and its
-// tessellator for all of them.
+// tessellator for all of them. Each glyph's face goes into a list of its
+// own, which the glyph's list calls for both faces.
 class OutlineListBuilder {
  public:
   OutlineListBuilder(FT_Face face, FLOAT deviation, FLOAT extrusion)
@@ -56,7 +57,7 @@ class OutlineListBuilder {
         tolerance_(deviation > 0.0F ? deviation * face->units_per_EM : 1.0),
         extrusion_(extrusion) {}
 
-  void compile(DWORD code, GLuint list, GLYPHMETRICSFLOAT* metrics) {
+  void compile(DWORD code, GLuint list, GLuint faceList, GLYPHMETRICSFLOAT* metrics) {
     const FT_Int32 flags = FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_TRANSFORM;
     const bool loaded = FT_Load_Glyph(face_, glyphIndexOf(face_, code), flags) == 0 &&
                         face_->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
@@ -71,8 +72,11 @@ class OutlineListBuilder {
     const GLYPHMETRICSFLOAT glyphMetrics = loaded ? metricsOf(face_->glyph, scale_) : GLYPHMETRICSFLOAT{};
     if (metrics != nullptr) *metrics = glyphMetrics;
 
+    glNewList(faceList, GL_COMPILE);
+    mesh_.drawFace();
+    glEndList();
     glNewList(list, GL_COMPILE);
-    mesh_.draw();
+    mesh_.drawSolid(faceList);
     glTranslatef(glyphMetrics.gmfCellIncX, 0.0F, 0.0F);
     glEndList();
   }
@@ -155,9 +159,16 @@ BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT
     sayWhy("no outline font for " + describe(*font) + ": " + why);
     return FALSE;
   }
+  // The faces' lists go with the context, like every list: the caller
+  // deletes only the glyph lists it named.
+  const GLuint faceBase = glGenLists(static_cast<GLsizei>(count));
+  if (faceBase == 0) {
+    sayWhy("no display lists are free for the glyphs' faces");
+    return FALSE;
+  }
   OutlineListBuilder builder(face.face(), deviation, extrusion);
   for (DWORD k = 0; k < count; ++k) {
-    builder.compile(first + k, listBase + k, metrics == nullptr ? nullptr : metrics + k);
+    builder.compile(first + k, listBase + k, faceBase + k, metrics == nullptr ? nullptr : metrics + k);
   }
   return TRUE;
 }

@@ -84,10 +84,12 @@ int GetObjectA(HGDIOBJ object, int bufferSize, void* buffer);
 // the font selected into dc; a code is an ANSI code (platform/code_page.h).
 // Each list draws the glyph as a solid: the front face at z = 0 with normal
 // +z, the back face at z = -extrusion with normal -z, and side walls with
-// outward normals, all in one batch of triangles, the em square scaled to
-// 1.0. Curves are flattened to within `deviation` em (0: one design unit).
-// The list ends by translating x by the glyph's advance and changes no other
-// GL state but the current normal. Needs a current context.
+// outward normals, the em square scaled to 1.0 (platform/glyph_mesh.h). The
+// face is held once, in one of `count` further lists reserved here, which
+// the glyph's list calls for the front and the back. Curves are flattened to
+// within `deviation` em (0: one design unit). The list ends by translating x
+// by the glyph's advance and changes no other GL state but the current
+// normal. Needs a current context.
 //
 // Returns FALSE, builds nothing and says why on stderr when no face can be
 // loaded, when dc has no font, for any format but WGL_FONT_POLYGONS, and

@@ -46,7 +46,9 @@ bool GlyphMesh::build(const FlatOutline& outline, double scale, float depth) {
   depth_ = depth;
   xy_.clear();
   faceIndices_.clear();
-  walls_.clear();
+  wallPairs_.clear();
+  wallEnds_.clear();
+  wallCount_ = 0;
   if (outline.points.empty()) return true;
   xy_.reserve(2 * outline.points.size());
   for (const OutlinePoint& point : outline.points) {
@@ -122,7 +124,7 @@ void GLAPIENTRY GlyphMesh::onCombine(GLdouble coords[3], void*[4], GLfloat[4], v
 void GLAPIENTRY GlyphMesh::onError(GLenum, void* mesh) { static_cast<GlyphMesh*>(mesh)->tessellationFailed_ = true; }
 
 void GlyphMesh::buildWalls(const FlatOutline& outline) {
-  walls_.reserve(outline.points.size());
+  wallPairs_.reserve(outline.points.size() + outline.contourEnds.size() + 16);
   for (std::size_t c = 0; c < outline.contourEnds.size(); ++c) {
     const std::size_t begin = outline.contourBegin(c);
     const std::size_t n = outline.contourEnds[c] - begin;
@@ -133,60 +135,87 @@ void GlyphMesh::buildWalls(const FlatOutline& outline) {
       const OutlinePoint& b = outline.points[begin + (k + 1) % n];
       const double dx = b.x - a.x;
       const double dy = b.y - a.y;
-      const double length = std::hypot(dx, dy);
+      const double length = std::sqrt(dx * dx + dy * dy);
       edgeNormals_[2 * k] = static_cast<GLfloat>(-dy / length);
       edgeNormals_[2 * k + 1] = static_cast<GLfloat>(dx / length);
     }
-    // At a corner each wall keeps its own normal; at a smooth point both
-    // take the mean of the two.
-    const auto normalAt = [&](std::size_t point, const GLfloat* own, const GLfloat* other, GLfloat normal[2]) {
-      normal[0] = own[0], normal[1] = own[1];
-      if (outline.points[begin + point].corner) return;
-      const GLfloat sx = own[0] + other[0], sy = own[1] + other[1];
-      const GLfloat length = std::hypot(sx, sy);
-      if (length > 1e-6F) normal[0] = sx / length, normal[1] = sy / length;
-    };
-    for (std::size_t k = 0; k < n; ++k) {
-      const std::size_t next = (k + 1) % n;
-      const GLfloat* edge = &edgeNormals_[2 * k];
-      GLfloat fromNormal[2], toNormal[2];
-      normalAt(k, edge, &edgeNormals_[2 * ((k + n - 1) % n)], fromNormal);
-      normalAt(next, edge, &edgeNormals_[2 * next], toNormal);
-      addWall(begin + k, begin + next, fromNormal, toNormal);
+    // Around the contour and back to its first point. A smooth point has
+    // one pair with the mean of its edges' normals; a corner has two, one
+    // with each edge's normal, which meet in two triangles without area.
+    for (std::size_t k = 0; k <= n; ++k) {
+      const std::size_t point = k % n;
+      const GLfloat* before = &edgeNormals_[2 * ((point + n - 1) % n)];
+      const GLfloat* after = &edgeNormals_[2 * point];
+      if (outline.points[begin + point].corner) {
+        if (k > 0) addPair(begin + point, before);
+        if (k < n) addPair(begin + point, after);
+        continue;
+      }
+      const GLfloat sx = before[0] + after[0], sy = before[1] + after[1];
+      const GLfloat length = std::sqrt(sx * sx + sy * sy);
+      const GLfloat mean[2] = {sx / length, sy / length};
+      addPair(begin + point, length > 1e-6F ? mean : after);
     }
+    wallEnds_.push_back(wallPairs_.size());
+    wallCount_ += n;
   }
 }
 
-void GlyphMesh::addWall(std::size_t from, std::size_t to, const GLfloat fromNormal[2], const GLfloat toNormal[2]) {
-  walls_.push_back({fromNormal[0], fromNormal[1], toNormal[0], toNormal[1], xy_[2 * from], xy_[2 * from + 1],
-                    xy_[2 * to], xy_[2 * to + 1]});
+void GlyphMesh::addPair(std::size_t point, const GLfloat normal[2]) {
+  wallPairs_.push_back({normal[0], normal[1], xy_[2 * point], xy_[2 * point + 1]});
 }
 
-void GlyphMesh::draw() const {
-  if (faceIndices_.empty() && walls_.empty()) return;
+void GlyphMesh::drawFace() const {
+  if (faceIndices_.empty()) return;
   glBegin(GL_TRIANGLES);
   glNormal3f(0.0F, 0.0F, 1.0F);
   for (const GLuint index : faceIndices_) glVertex3f(xy_[2 * index], xy_[2 * index + 1], 0.0F);
-  // The back face is the front seen from behind: the same triangles, their
-  // order of corners reversed.
-  glNormal3f(0.0F, 0.0F, -1.0F);
-  for (std::size_t k = faceIndices_.size(); k-- > 0;) {
-    const GLuint index = faceIndices_[k];
-    glVertex3f(xy_[2 * index], xy_[2 * index + 1], -depth_);
+  glEnd();
+}
+
+void GlyphMesh::drawSolid(GLuint faceList) const {
+  if (!faceIndices_.empty()) {
+    glCallList(faceList);
+    // The back is the front reflected in z: the normal turns to -z with it,
+    // and the reflection reverses the winding, which the front-face
+    // setting puts right.
+    glPushMatrix();
+    glTranslatef(0.0F, 0.0F, -depth_);
+    glScalef(1.0F, 1.0F, -1.0F);
+    glPushAttrib(GL_POLYGON_BIT);
+    glFrontFace(GL_CW);
+    glCallList(faceList);
+    glPopAttrib();
+    glPopMatrix();
   }
-  // Each wall is two triangles, counter-clockwise seen from outside, in an
-  // order that lets consecutive vertices share a normal.
+  drawWalls();
+}
+
+// Back before front in each pair makes every wall triangle
+// counter-clockwise seen from outside. Between contours the last vertex and
+// the next first one are repeated: the triangles that join them have no
+// area, and the next contour starts on an even vertex, keeping the strip's
+// orientation.
+void GlyphMesh::drawWalls() const {
+  if (wallPairs_.empty()) return;
   const GLfloat back = -depth_;
-  for (const Wall& w : walls_) {
-    glNormal3f(w.aNormalX, w.aNormalY, 0.0F);
-    glVertex3f(w.ax, w.ay, 0.0F);
-    glNormal3f(w.bNormalX, w.bNormalY, 0.0F);
-    glVertex3f(w.bx, w.by, 0.0F);
-    glVertex3f(w.bx, w.by, back);
-    glVertex3f(w.bx, w.by, back);
-    glNormal3f(w.aNormalX, w.aNormalY, 0.0F);
-    glVertex3f(w.ax, w.ay, back);
-    glVertex3f(w.ax, w.ay, 0.0F);
+  glBegin(GL_TRIANGLE_STRIP);
+  std::size_t pair = 0;
+  for (std::size_t c = 0; c < wallEnds_.size(); ++c) {
+    if (c > 0) {
+      // Repeats of real vertices, normals included, so they add none.
+      const WallPair& last = wallPairs_[pair - 1];
+      const WallPair& next = wallPairs_[pair];
+      glVertex3f(last.x, last.y, 0.0F);
+      glNormal3f(next.normalX, next.normalY, 0.0F);
+      glVertex3f(next.x, next.y, back);
+    }
+    for (; pair < wallEnds_[c]; ++pair) {
+      const WallPair& p = wallPairs_[pair];
+      glNormal3f(p.normalX, p.normalY, 0.0F);
+      glVertex3f(p.x, p.y, back);
+      glVertex3f(p.x, p.y, 0.0F);
+    }
   }
   glEnd();
 }

@@ -1,10 +1,13 @@
-// The solid of one glyph as one batch of triangles: the face tessellated
-// once by GLU (nonzero winding), used for the front at z = 0 and, reversed,
-// for the back at z = -depth; side walls between them with outward normals,
-// shaded smooth across the outline's points except at its corners.
+// The solid of one glyph: the face tessellated once by GLU (nonzero
+// winding) into triangles, drawn as the front at z = 0 and, mirrored, as the
+// back at z = -depth; side walls between them as one triangle strip with
+// outward normals, shaded smooth across the outline's points except at its
+// corners.
 //
-// One primitive per list is what replays fastest; compiling costs per
-// vertex issued, so nothing is issued twice that need not be.
+// Compiling a display list costs per vertex issued, far more than anything
+// else in building a glyph: the face is compiled once into a list of its own
+// that the glyph's list calls twice, and the strip gives the walls two
+// vertices per outline point where separate triangles would take six.
 #pragma once
 
 #include <GL/gl.h>
@@ -29,18 +32,26 @@ class GlyphMesh {
   // is then empty.
   bool build(const FlatOutline& outline, double scale, float depth);
 
-  // Issues the triangles between one glBegin(GL_TRIANGLES) and glEnd, with
-  // their normals; nothing for an empty mesh.
-  void draw() const;
+  // The face at z = 0 with normal +z, counter-clockwise seen from +z: one
+  // GL_TRIANGLES primitive; nothing for a glyph without one.
+  void drawFace() const;
 
-  // Both faces and two per wall.
-  std::size_t triangleCount() const { return 2 * (faceIndices_.size() / 3) + 2 * walls_.size(); }
+  // The solid, with `faceList` holding what drawFace issues: the face list
+  // called for the front and, mirrored onto z = -depth with the front-face
+  // winding reversed to match (GL's default winding assumed), for the back;
+  // then the walls as one GL_TRIANGLE_STRIP. Leaves the matrices and the
+  // polygon state as it found them.
+  void drawSolid(GLuint faceList) const;
+
+  // Both faces and two per wall, without the strip's joints.
+  std::size_t triangleCount() const { return 2 * (faceIndices_.size() / 3) + 2 * wallCount_; }
 
  private:
-  // One edge of the outline, from a to b, with the normal at each end.
-  struct Wall {
-    GLfloat aNormalX, aNormalY, bNormalX, bNormalY;
-    GLfloat ax, ay, bx, by;
+  // A point of the walls' strip: its back and its front vertex, sharing
+  // one normal.
+  struct WallPair {
+    GLfloat normalX, normalY;
+    GLfloat x, y;
   };
 
   static void GLAPIENTRY onBegin(GLenum mode, void* mesh);
@@ -51,7 +62,8 @@ class GlyphMesh {
 
   bool tessellateFace(const FlatOutline& outline);
   void buildWalls(const FlatOutline& outline);
-  void addWall(std::size_t from, std::size_t to, const GLfloat fromNormal[2], const GLfloat toNormal[2]);
+  void addPair(std::size_t point, const GLfloat normal[2]);
+  void drawWalls() const;
 
   GLUtesselator* tessellator_;
   double scale_ = 1.0;
@@ -62,7 +74,9 @@ class GlyphMesh {
   GLuint primitiveFirst_[2] = {};         // fan: centre and last; strip: last two
   std::vector<GLfloat> xy_;               // em coordinates; outline points, then combined ones
   std::vector<GLuint> faceIndices_;       // front-face triangles, counter-clockwise seen from +z
-  std::vector<Wall> walls_;
+  std::vector<WallPair> wallPairs_;       // the walls' strip, contour after contour
+  std::vector<std::size_t> wallEnds_;     // one past each contour's last pair
+  std::size_t wallCount_ = 0;             // edges walled
   std::vector<GLfloat> edgeNormals_;      // scratch: one outward normal per edge of a contour
 };
 

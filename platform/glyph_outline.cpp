@@ -11,7 +11,9 @@ namespace {
 // A curve finer than this many chords is a font error, not a shape.
 constexpr int kMaxSteps = 1024;
 
-double length(double x, double y) { return std::hypot(x, y); }
+// Plain root of squares: std::hypot's care for overflow costs more than the
+// whole flattening, and design units never come near it.
+double length(double x, double y) { return std::sqrt(x * x + y * y); }
 
 int stepsFor(double deviationBound, double tolerance) {
   const double steps = std::ceil(std::sqrt(deviationBound / tolerance));
@@ -110,18 +112,23 @@ struct Conic {
     return spread * spread <= 16.0 * tolerance * tolerance * (cx * cx + cy * cy);
   }
 
-  // The longest step from t that stays within the tolerance, found among
-  // steps that are known to: |a x u| <= |a| makes sqrt(4 tol / |a|) safe.
+  // About the longest step from t that stays within the tolerance. Solving
+  // h^2 |a x b| = 4 tol |b + (2t + h) a| for h by iteration converges in a
+  // few rounds, as the chord's length changes slowly with h; each round is
+  // kept only if it is within, starting from a step that always is:
+  // |a x u| <= |a| makes sqrt(4 tol / |a|) safe.
   double step(double t, double tolerance) const {
     const double rest = 1.0 - t;
     if (within(t, rest, tolerance)) return rest;
-    double safe = std::min(rest, std::sqrt(4.0 * tolerance / length(ax, ay)));
-    double unsafe = rest;
-    for (int round = 0; round < 6; ++round) {
-      const double middle = 0.5 * (safe + unsafe);
-      (within(t, middle, tolerance) ? safe : unsafe) = middle;
+    double h = std::min(rest, std::sqrt(4.0 * tolerance / length(ax, ay)));
+    for (int round = 0; round < 3; ++round) {
+      const double k = 2.0 * t + h;
+      const double chord = length(bx + k * ax, by + k * ay);
+      const double longer = std::min(rest, 0.999 * std::sqrt(4.0 * tolerance * chord / cross));
+      if (longer <= h || !within(t, longer, tolerance)) break;
+      h = longer;
     }
-    return safe;
+    return h;
   }
 };
 

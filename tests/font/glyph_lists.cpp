@@ -91,7 +91,7 @@ std::array<GLfloat, 16> tilt() {
 }
 
 // Feedback of one run: per vertex x, y, depth and the colour.
-std::vector<std::array<float, 7 * 3>> feedOnce(GLuint list, float sign, const std::array<GLfloat, 16>& view) {
+std::vector<std::array<float, 7 * 3>> feedOnce(GLuint list, float sign, const std::array<GLfloat, 16>& view, GLenum cull) {
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
@@ -103,7 +103,12 @@ std::vector<std::array<float, 7 * 3>> feedOnce(GLuint list, float sign, const st
   glLoadIdentity();
   glViewport(0, 0, 4, 4);
   glDisable(GL_TEXTURE_2D);
-  glDisable(GL_CULL_FACE);
+  if (cull != 0) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(cull);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
   glDisable(GL_NORMALIZE);
   lightAlongAxes(sign);
 
@@ -136,10 +141,10 @@ std::vector<std::array<float, 7 * 3>> feedOnce(GLuint list, float sign, const st
 
 }  // namespace
 
-std::vector<FedTriangle> feedTriangles(GLuint list) {
+std::vector<FedTriangle> feedTriangles(GLuint list, GLenum cull) {
   const std::array<GLfloat, 16> view = tilt();
-  const auto positive = feedOnce(list, 1.0F, view);
-  const auto negative = feedOnce(list, -1.0F, view);
+  const auto positive = feedOnce(list, 1.0F, view, cull);
+  const auto negative = feedOnce(list, -1.0F, view, cull);
   std::vector<FedTriangle> triangles;
   for (std::size_t t = 0; t < positive.size() && t < negative.size(); ++t) {
     FedTriangle triangle{};

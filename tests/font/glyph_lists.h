@@ -48,5 +48,7 @@ struct FedVertex {
 };
 using FedTriangle = std::array<FedVertex, 3>;
 
-// Runs `list` under an identity model-view matrix; needs a current context.
-std::vector<FedTriangle> feedTriangles(GLuint list);
+// Runs `list` under an identity model-view matrix, seen from the front
+// (tilted so that walls show), with the faces of `cull` culled (GL_BACK,
+// GL_FRONT, or 0 for none); needs a current context.
+std::vector<FedTriangle> feedTriangles(GLuint list, GLenum cull = 0);

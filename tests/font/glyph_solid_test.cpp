@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <utility>
 
 #include "glyph_lists.h"
@@ -52,38 +53,52 @@ struct Solid {
   }
 };
 
+float areaOf(const std::vector<FedTriangle>& triangles) {
+  return std::accumulate(triangles.begin(), triangles.end(), 0.0F,
+                         [](float sum, const FedTriangle& t) { return sum + std::fabs(area(t)); });
+}
+
 class GlyphSolid : public ::testing::Test {
  protected:
   GlyphLists lists_;
 };
 
-TEST_F(GlyphSolid, FacesLieAtTheirDepthsFacingAwayFromEachOther) {
+TEST_F(GlyphSolid, FacesLieAtTheirDepthsWithTheirNormals) {
   for (const int code : GlyphLists::printableCodes()) {
     const Solid solid(feedTriangles(lists_.list(code)));
     SCOPED_TRACE(GlyphLists::describe(code));
     int wrong = 0;
-    float frontArea = 0, backArea = 0;
-    // Counter-clockwise seen from outside, as GL takes front faces; the
-    // tessellator's triangles without area have no way round.
-    constexpr float kSliver = 1e-7F;
     for (const FedTriangle& t : solid.front) {
       for (const FedVertex& v : t) wrong += near(v.nx, 0) && near(v.ny, 0) && near(v.nz, 1) ? 0 : 1;
-      wrong += area(t) > -kSliver ? 0 : 1;
-      frontArea += area(t);
     }
     for (const FedTriangle& t : solid.back) {
       for (const FedVertex& v : t) wrong += near(v.nx, 0) && near(v.ny, 0) && near(v.nz, -1) ? 0 : 1;
-      wrong += area(t) < kSliver ? 0 : 1;
-      backArea -= area(t);
     }
-    EXPECT_NEAR(frontArea, backArea, 1e-5F) << "the back face covers what the front does";
+    EXPECT_NEAR(areaOf(solid.front), areaOf(solid.back), 1e-5F) << "the back face covers what the front does";
     for (const FedTriangle& t : solid.walls) {
       for (const FedVertex& v : t) {
         wrong += near(v.z, 0) || near(v.z, -kDepth) ? 0 : 1;
         wrong += near(v.nz, 0) && near(std::hypot(v.nx, v.ny), 1.0F, 1e-3F) ? 0 : 1;
       }
     }
-    EXPECT_EQ(wrong, 0) << "vertices or triangles off their face";
+    EXPECT_EQ(wrong, 0) << "vertices off their face or with the wrong normal";
+  }
+}
+
+// Seen from the front with back faces culled, GL keeps the front face and
+// drops the back one; culling front faces keeps the back one.
+TEST_F(GlyphSolid, FacesFaceAwayFromEachOther) {
+  for (const int code : GlyphLists::printableCodes()) {
+    const Solid solid(feedTriangles(lists_.list(code)));
+    if (solid.front.empty()) continue;
+    SCOPED_TRACE(GlyphLists::describe(code));
+    const Solid backCulled(feedTriangles(lists_.list(code), GL_BACK));
+    const Solid frontCulled(feedTriangles(lists_.list(code), GL_FRONT));
+    // The tessellator's slivers may go either way; they have no area.
+    EXPECT_NEAR(areaOf(backCulled.front), areaOf(solid.front), 1e-5F);
+    EXPECT_NEAR(areaOf(backCulled.back), 0.0F, 1e-5F);
+    EXPECT_NEAR(areaOf(frontCulled.back), areaOf(solid.back), 1e-5F);
+    EXPECT_NEAR(areaOf(frontCulled.front), 0.0F, 1e-5F);
   }
 }
 
