@@ -48,7 +48,6 @@ bool GlyphMesh::build(const FlatOutline& outline, double scale, float depth) {
   faceIndices_.clear();
   wallPairs_.clear();
   wallEnds_.clear();
-  wallCount_ = 0;
   if (outline.points.empty()) return true;
   xy_.reserve(2 * outline.points.size());
   for (const OutlinePoint& point : outline.points) {
@@ -157,7 +156,6 @@ void GlyphMesh::buildWalls(const FlatOutline& outline) {
       addPair(begin + point, length > 1e-6F ? mean : after);
     }
     wallEnds_.push_back(wallPairs_.size());
-    wallCount_ += n;
   }
 }
 

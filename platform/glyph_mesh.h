@@ -43,9 +43,6 @@ class GlyphMesh {
   // polygon state as it found them.
   void drawSolid(GLuint faceList) const;
 
-  // Both faces and two per wall, without the strip's joints.
-  std::size_t triangleCount() const { return 2 * (faceIndices_.size() / 3) + 2 * wallCount_; }
-
  private:
   // A point of the walls' strip: its back and its front vertex, sharing
   // one normal.
@@ -76,7 +73,6 @@ class GlyphMesh {
   std::vector<GLuint> faceIndices_;       // front-face triangles, counter-clockwise seen from +z
   std::vector<WallPair> wallPairs_;       // the walls' strip, contour after contour
   std::vector<std::size_t> wallEnds_;     // one past each contour's last pair
-  std::size_t wallCount_ = 0;             // edges walled
   std::vector<GLfloat> edgeNormals_;      // scratch: one outward normal per edge of a contour
 };
 
