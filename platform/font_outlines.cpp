@@ -8,11 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/code_page.h"
 #include "platform/device_context.h"
 #include "platform/font_face.h"
-#include "platform/glyph_mesh.h"
-#include "platform/glyph_outline.h"
+#include "platform/glyph_preparation.h"
 #include "platform/handle_table.h"
 
 namespace win {
@@ -27,68 +25,21 @@ HandleTable<LOGFONTA>& fonts() {
 // An empty screen needs a cause that can be found; nothing else reports it.
 void sayWhy(const std::string& why) { std::fprintf(stderr, "wglUseFontOutlinesA: %s\n", why.c_str()); }
 
-FT_UInt glyphIndexOf(FT_Face face, DWORD code) {
-  const std::optional<char32_t> character = ansiCodeToUnicode(static_cast<BYTE>(code));
-  // An undefined code, like a character the face lacks, gets the face's
-  // missing-glyph shape, glyph 0.
-  return character ? FT_Get_Char_Index(face, *character) : 0;
-}
-
-GLYPHMETRICSFLOAT metricsOf(const FT_GlyphSlot slot, double scale) {
-  const FT_Glyph_Metrics& m = slot->metrics;
-  GLYPHMETRICSFLOAT metrics{};
-  metrics.gmfBlackBoxX = static_cast<FLOAT>(static_cast<double>(m.width) * scale);
-  metrics.gmfBlackBoxY = static_cast<FLOAT>(static_cast<double>(m.height) * scale);
-  metrics.gmfptGlyphOrigin.x = static_cast<FLOAT>(static_cast<double>(m.horiBearingX) * scale);
-  metrics.gmfptGlyphOrigin.y = static_cast<FLOAT>(static_cast<double>(m.horiBearingY) * scale);
-  metrics.gmfCellIncX = static_cast<FLOAT>(static_cast<double>(m.horiAdvance) * scale);
-  metrics.gmfCellIncY = 0.0F;
-  return metrics;
-}
-
-// Builds the lists one glyph after another, reusing its buffers and its
-// tessellator for all of them. Each glyph's face goes into a list of its
-// own, which the glyph's list calls for both faces.
-class OutlineListBuilder {
- public:
-  OutlineListBuilder(FT_Face face, FLOAT deviation, FLOAT extrusion)
-      : face_(face),
-        scale_(1.0 / face->units_per_EM),
-        tolerance_(deviation > 0.0F ? deviation * face->units_per_EM : 1.0),
-        extrusion_(extrusion) {}
-
-  void compile(DWORD code, GLuint list, GLuint faceList, GLYPHMETRICSFLOAT* metrics) {
-    const FT_Int32 flags = FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_TRANSFORM;
-    const bool loaded = FT_Load_Glyph(face_, glyphIndexOf(face_, code), flags) == 0 &&
-                        face_->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
-    if (loaded) {
-      flattenOutline(face_->glyph->outline, tolerance_, outline_);
-    } else {
-      outline_.clear();
-    }
-    if (!mesh_.build(outline_, scale_, extrusion_)) {
-      sayWhy("the outline of code " + std::to_string(code) + " cannot be tessellated; its list draws nothing");
-    }
-    const GLYPHMETRICSFLOAT glyphMetrics = loaded ? metricsOf(face_->glyph, scale_) : GLYPHMETRICSFLOAT{};
-    if (metrics != nullptr) *metrics = glyphMetrics;
-
-    glNewList(faceList, GL_COMPILE);
-    mesh_.drawFace();
-    glEndList();
-    glNewList(list, GL_COMPILE);
-    mesh_.drawSolid(faceList);
-    glTranslatef(glyphMetrics.gmfCellIncX, 0.0F, 0.0F);
-    glEndList();
+// Compiles the lists of the glyphs in code order as their solids come
+// ready. Each glyph's face goes into a list of its own, which the glyph's
+// list calls for both faces.
+void compileGlyph(const PreparedGlyph& glyph, DWORD code, GLuint list, GLuint faceList) {
+  if (!glyph.tessellated) {
+    sayWhy("the outline of code " + std::to_string(code) + " cannot be tessellated; its list draws nothing");
   }
-
- private:
-  FT_Face face_;
-  double scale_;
-  double tolerance_;
-  FLOAT extrusion_;
-  FlatOutline outline_;
-  GlyphMesh mesh_;
-};
+  glNewList(faceList, GL_COMPILE);
+  glyph.mesh.drawFace();
+  glEndList();
+  glNewList(list, GL_COMPILE);
+  glyph.mesh.drawSolid(faceList);
+  glTranslatef(glyph.metrics.gmfCellIncX, 0.0F, 0.0F);
+  glEndList();
+}
 
 std::string describe(const LOGFONTA& font) {
   return "\"" + std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)) + "\" weight " +
@@ -166,9 +117,11 @@ BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT
     sayWhy("no display lists are free for the glyphs' faces");
     return FALSE;
   }
-  OutlineListBuilder builder(face.face(), deviation, extrusion);
+  GlyphPreparation glyphs(face.face(), first, count, deviation, extrusion);
   for (DWORD k = 0; k < count; ++k) {
-    builder.compile(first + k, listBase + k, faceBase + k, metrics == nullptr ? nullptr : metrics + k);
+    const PreparedGlyph& glyph = glyphs.glyph(k);
+    if (metrics != nullptr) metrics[k] = glyph.metrics;
+    compileGlyph(glyph, first + k, listBase + k, faceBase + k);
   }
   return TRUE;
 }
