@@ -51,6 +51,7 @@ class OnScreenPicMain : public PicMainSurface, public PictureBox {
   double ScaleWidth() const override { return area_.ScaleWidth(); }
   double ScaleHeight() const override { return area_.ScaleHeight(); }
   std::uint32_t Point(int x, int y) const override { return area_.Point(x, y); }
+  void PointRow(int y, std::uint32_t* out, int count) const override { area_.PointRow(y, out, count); }
   double devicePixelRatio() const override;
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/picture_loader.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QImageReader>
 
@@ -72,6 +73,21 @@ std::uint32_t pixelColor(const QImage& image, int x, int y) {
   const QRgb rgb = image.pixel(x, y);
   return static_cast<std::uint32_t>(qRed(rgb)) | (static_cast<std::uint32_t>(qGreen(rgb)) << 8) |
          (static_cast<std::uint32_t>(qBlue(rgb)) << 16);
+}
+
+void pixelRow(const QImage& image, int y, std::uint32_t* out, int count) {
+  const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+  if (!direct || y < 0 || y >= image.height()) {
+    for (int x = 0; x < count; ++x) out[x] = pixelColor(image, x, y);
+    return;
+  }
+  const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+  const int inside = std::min(count, image.width());
+  for (int x = 0; x < inside; ++x) {
+    out[x] = static_cast<std::uint32_t>(qRed(line[x])) | (static_cast<std::uint32_t>(qGreen(line[x])) << 8) |
+             (static_cast<std::uint32_t>(qBlue(line[x])) << 16);
+  }
+  for (int x = std::max(inside, 0); x < count; ++x) out[x] = CLR_INVALID;
 }
 
 }  // namespace win

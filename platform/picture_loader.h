@@ -34,5 +34,7 @@ QString missingFileReason();
 // (0xFFFFFFFF) outside the image.
 inline constexpr std::uint32_t CLR_INVALID = 0xFFFFFFFFU;
 std::uint32_t pixelColor(const QImage& image, int x, int y);
+// pixelColor(image, x, y) for x = 0 .. count - 1, into `out`.
+void pixelRow(const QImage& image, int y, std::uint32_t* out, int count);
 
 }  // namespace win

@@ -37,6 +37,11 @@ class PictureBox {
   // Colour of pixel (x, y) of the persistent image, 0x00BBGGRR, (0, 0) at
   // the top left.
   virtual std::uint32_t Point(int x, int y) const = 0;
+  // Point(x, y) for x = 0 .. count - 1 into `out`: the same colours, for a
+  // caller that reads the whole picture.
+  virtual void PointRow(int y, std::uint32_t* out, int count) const {
+    for (int x = 0; x < count; ++x) out[x] = Point(x, y);
+  }
 
   // Device pixels per logical pixel of the GL surface.
   virtual double devicePixelRatio() const = 0;

@@ -19,3 +19,5 @@ bool PictureArea::loadPicture(const QString& path, QString& error) {
 }
 
 std::uint32_t PictureArea::Point(int x, int y) const { return win::pixelColor(picture_, x, y); }
+
+void PictureArea::PointRow(int y, std::uint32_t* out, int count) const { win::pixelRow(picture_, y, out, count); }

@@ -32,6 +32,7 @@ class PictureArea : public PictureBox {
   double ScaleWidth() const override { return width_ / kTwipsPerPixel; }
   double ScaleHeight() const override { return height_ / kTwipsPerPixel; }
   std::uint32_t Point(int x, int y) const override;
+  void PointRow(int y, std::uint32_t* out, int count) const override;
 
   double devicePixelRatio() const override { return devicePixelRatio_; }
   void setDevicePixelRatio(double ratio) { devicePixelRatio_ = ratio; }

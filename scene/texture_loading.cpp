@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QtEndian>
 #include <array>
+#include <vector>
 
 #include "gl/font_module.h"
 #include "platform/picture_loader.h"
@@ -141,13 +142,14 @@ void fontClass::pictureToBytes(PictureBox& picture, PixelBuffer& buffer) {
   const auto width = static_cast<std::size_t>(buffer.width);
   const auto height = static_cast<std::size_t>(buffer.height);
   buffer.bytes.resize(3 * width * height);
-  for (std::size_t x = 0; x < width; ++x) {
-    for (std::size_t y = 0; y < height; ++y) {
-      const std::uint32_t colour = picture.Point(static_cast<int>(x), static_cast<int>(y));
-      const std::size_t offset = 3 * (x + width * (height - 1 - y));
-      buffer.bytes[offset] = static_cast<std::uint8_t>(colour & 0xFFU);
-      buffer.bytes[offset + 1] = static_cast<std::uint8_t>((colour >> 8) & 0xFFU);
-      buffer.bytes[offset + 2] = static_cast<std::uint8_t>((colour >> 16) & 0xFFU);
+  std::vector<std::uint32_t> row(width);
+  for (std::size_t y = 0; y < height; ++y) {
+    picture.PointRow(static_cast<int>(y), row.data(), static_cast<int>(width));
+    std::uint8_t* out = &buffer.bytes[3 * width * (height - 1 - y)];
+    for (const std::uint32_t colour : row) {
+      *out++ = static_cast<std::uint8_t>(colour & 0xFFU);
+      *out++ = static_cast<std::uint8_t>((colour >> 8) & 0xFFU);
+      *out++ = static_cast<std::uint8_t>((colour >> 16) & 0xFFU);
     }
   }
 }
