@@ -49,9 +49,12 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The benchmarks share one display, and run one after another so that no
+# figure is measured while another program loads the machine.
 bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCREDITS_BENCH=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+	$(ON_DISPLAY) bench/run_all.sh $(BUILD)
 
 # Installs only the packages that are not there yet (through sudo when not
 # root); nothing is reinstalled.

@@ -1,0 +1,41 @@
+// The frames the About window's timer presents, as they come: the wall
+// time and the process's CPU time right after each tick that drew one.
+//
+// It listens to Timer1 after the About object does (slots run in the order
+// they were connected), so a tick's frame is done, swap included, when it
+// is noted; a tick that drew nothing is not noted.
+#pragma once
+
+#include <QMetaObject>
+#include <cstddef>
+#include <vector>
+
+class About;
+class QEventLoop;
+
+class PresentedFrames {
+ public:
+  // Starts listening to the loaded About window's timer.
+  explicit PresentedFrames(About& about);
+  ~PresentedFrames();
+  PresentedFrames(const PresentedFrames&) = delete;
+  PresentedFrames& operator=(const PresentedFrames&) = delete;
+
+  // Runs the event loop until `count` frames have been noted or
+  // timeoutMs has passed; false on the timeout.
+  bool waitFor(std::size_t count, int timeoutMs);
+
+  const std::vector<double>& wallMs() const { return wall_; }
+  const std::vector<double>& cpuMs() const { return cpu_; }
+
+ private:
+  void tick();
+
+  About& about_;
+  long lastDrawn_;
+  std::vector<double> wall_;
+  std::vector<double> cpu_;
+  QMetaObject::Connection connection_;
+  QEventLoop* waiting_ = nullptr;  // the loop of waitFor, while it runs
+  std::size_t wanted_ = 0;
+};

@@ -1,0 +1,26 @@
+#include "support/program_face.h"
+
+#include "platform/font_face.h"
+#include "platform/font_outlines.h"
+
+win::HFONT createProgramFont() {
+  return win::CreateFontA(-24, 0, 0, 0, win::FW_BOLD, 0, 0, 0, win::DEFAULT_CHARSET, win::OUT_TT_PRECIS,
+                          win::CLIP_DEFAULT_PRECIS, win::ANTIALIASED_QUALITY, 0, "Arial");
+}
+
+std::optional<ProgramFace> findProgramFace(std::string& why) {
+  win::LOGFONTA request{};
+  if (win::GetObjectA(createProgramFont(), sizeof request, &request) != sizeof request) {
+    why = "the font request cannot be read back";
+    return std::nullopt;
+  }
+  const std::optional<win::FontFile> file = win::matchFontFile(request, why);
+  if (!file) return std::nullopt;
+  if (file->index != 0) {
+    why = file->path + " is a collection; its face " + std::to_string(file->index) + " is not the first";
+    return std::nullopt;
+  }
+  win::FreeTypeFace face;
+  if (!face.open(*file, why)) return std::nullopt;
+  return ProgramFace{file->path, face.face()->units_per_EM};
+}

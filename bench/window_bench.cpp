@@ -1,0 +1,194 @@
+// The About window on the display: how long it takes to open, how evenly
+// its timer presents frames, and what it costs the CPU running and stopped.
+//
+// - open: from the About button's click until the click's handler returns,
+//   which is the end of the load sequence (window shown, scene set up,
+//   names handed over); the window is closed with its Close button, out of
+//   the time. The floor is the click of a button that opens an empty window
+//   of the same size with a current GL context where picMain would be.
+// - pacing: 300 intervals between presented frames at the default 33 ms.
+//   The first frame after the load starts the count: the timer started
+//   while the window was being made, so the interval before it measures
+//   the load, not the timer.
+// - CPU: process CPU time per wall time over those same frames, and over
+//   an idle spell after Check1 has stopped the animation.
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/about.h"
+#include "app/about_window.h"
+#include "app/main_window.h"
+#include "gl/font_module.h"
+#include "support/bench_program.h"
+#include "support/empty_gl_window.h"
+#include "support/pacing.h"
+#include "support/presented_frames.h"
+#include "support/process_clock.h"
+
+namespace {
+
+constexpr int kOpenIterations = 5;
+constexpr int kOpenRepetitions = 4;
+constexpr double kIntervalMs = AboutWindow::kTimerInterval;
+constexpr std::size_t kPacedIntervals = 300;
+constexpr int kIdleMs = 5000;
+constexpr int kSettleMs = 40;
+constexpr int kFramesTimeoutMs = 60000;
+
+// Lets the display catch up between openings, and runs the deferred
+// deletions of closed windows.
+void settle() { QTest::qWait(kSettleMs); }
+
+// A window with one button that opens the floor's empty window.
+class FloorLauncher {
+ public:
+  FloorLauncher() : open_(new QPushButton(QStringLiteral("Open"), &window_)) {
+    QObject::connect(open_, &QPushButton::clicked, [this] { opened_ = std::make_unique<EmptyGlWindow>(); });
+    window_.show();
+  }
+  void open() { QTest::mouseClick(open_, Qt::LeftButton); }
+  void close() { opened_.reset(); }
+
+ private:
+  QWidget window_;
+  QPushButton* open_;
+  std::unique_ptr<EmptyGlWindow> opened_;
+};
+
+class WindowBench {
+ public:
+  WindowBench() {
+    FontModule::setErrorSink([this](const QString& message) { errors_ += message.toStdString() + "; "; });
+    main_.show();
+    settle();
+    // The first opening makes the About object and its scene, and loads
+    // what the system caches; neither figure should carry that.
+    openAbout();
+    closeAbout();
+    floor_.open();
+    floor_.close();
+    settle();
+  }
+
+  const std::string& errors() const { return errors_; }
+
+  About& openAbout() {
+    QTest::mouseClick(main_.Command1, Qt::LeftButton);
+    return *main_.aboutForm();
+  }
+  void closeAbout() {
+    if (AboutWindow* window = main_.aboutForm()->window()) QTest::mouseClick(window->Command1, Qt::LeftButton);
+    settle();
+  }
+  FloorLauncher& floor() { return floor_; }
+
+ private:
+  std::string errors_;
+  test main_;
+  FloorLauncher floor_;
+};
+
+void openAbout(benchmark::State& state, WindowBench& bench) {
+  for (auto _ : state) {
+    bench.openAbout();
+    state.PauseTiming();
+    bench.closeAbout();
+    state.ResumeTiming();
+  }
+  if (!bench.errors().empty()) state.SkipWithError(bench.errors().c_str());
+}
+
+void openFloor(benchmark::State& state, WindowBench& bench) {
+  for (auto _ : state) {
+    bench.floor().open();
+    state.PauseTiming();
+    bench.floor().close();
+    settle();
+    state.ResumeTiming();
+  }
+}
+
+void pacing(benchmark::State& state, WindowBench& bench) {
+  for (auto _ : state) {
+    About& about = bench.openAbout();
+    PresentedFrames frames(about);
+    const bool complete = frames.waitFor(kPacedIntervals + 2, kFramesTimeoutMs);
+    bench.closeAbout();
+    if (!complete) {
+      state.SkipWithError("the window presented too few frames");
+      return;
+    }
+    // Without the first frame (see above).
+    const std::vector<double> wall(frames.wallMs().begin() + 1, frames.wallMs().end());
+    const double cpu = frames.cpuMs().back() - frames.cpuMs()[1];
+    const double elapsed = wall.back() - wall.front();
+    const Pacing paced = pacingOf(wall, kIntervalMs);
+    state.SetIterationTime(elapsed / 1e3);
+    state.counters["mean_interval_ms"] = paced.meanIntervalMs;
+    state.counters["mean_error_pct"] = paced.meanErrorPct;
+    state.counters["p95_dev_ms"] = paced.p95DeviationMs;
+    state.counters["cpu_pct"] = cpu / elapsed * 100.0;
+  }
+}
+
+void stopped(benchmark::State& state, WindowBench& bench) {
+  for (auto _ : state) {
+    About& about = bench.openAbout();
+    PresentedFrames frames(about);
+    frames.waitFor(5, kFramesTimeoutMs);
+    about.window()->Check1->click();
+    settle();
+    const long drawnBefore = about.framesDrawn();
+    const double cpuBefore = processCpuMs(), wallBefore = wallMs();
+    QEventLoop idle;
+    QTimer::singleShot(kIdleMs, &idle, &QEventLoop::quit);
+    idle.exec();
+    const double cpu = processCpuMs() - cpuBefore, elapsed = wallMs() - wallBefore;
+    const long drawnWhileStopped = about.framesDrawn() - drawnBefore;
+    bench.closeAbout();
+    state.SetIterationTime(elapsed / 1e3);
+    state.counters["cpu_pct"] = cpu / elapsed * 100.0;
+    state.counters["frames_while_stopped"] = static_cast<double>(drawnWhileStopped);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("credits"));
+  WindowBench bench;
+  if (!bench.errors().empty()) std::fprintf(stderr, "the About window reported: %s\n", bench.errors().c_str());
+
+  benchmark::RegisterBenchmark("open_about", [&bench](benchmark::State& s) { openAbout(s, bench); })
+      ->Unit(benchmark::kMillisecond)->Iterations(kOpenIterations)->Repetitions(kOpenRepetitions)->UseRealTime();
+  benchmark::RegisterBenchmark("open_floor", [&bench](benchmark::State& s) { openFloor(s, bench); })
+      ->Unit(benchmark::kMillisecond)->Iterations(kOpenIterations)->Repetitions(kOpenRepetitions)->UseRealTime();
+  benchmark::RegisterBenchmark("pacing_33ms", [&bench](benchmark::State& s) { pacing(s, bench); })
+      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
+  benchmark::RegisterBenchmark("stopped", [&bench](benchmark::State& s) { stopped(s, bench); })
+      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
+
+  return runBenchmarks(argc, argv, [](const CollectingReporter& results) {
+    const double open = results.medianSeconds("open_about");
+    const double floor = results.medianSeconds("open_floor");
+    return Figures{
+        {"open_vs_floor", ratio(open, floor), 3.0, ""},
+        {"open_ms", open * 1e3, std::nullopt, "ms"},
+        {"open_floor_ms", floor * 1e3, std::nullopt, "ms"},
+        {"pacing_mean_error_pct", results.medianCounter("pacing_33ms", "mean_error_pct"), 1.0, "%"},
+        {"pacing_p95_dev_ms", results.medianCounter("pacing_33ms", "p95_dev_ms"), 2.0, "ms"},
+        {"pacing_mean_interval_ms", results.medianCounter("pacing_33ms", "mean_interval_ms"), std::nullopt, "ms"},
+        {"cpu_running_pct", results.medianCounter("pacing_33ms", "cpu_pct"), std::nullopt, "%"},
+        {"cpu_stopped_pct", results.medianCounter("stopped", "cpu_pct"), 1.0, "%"},
+        {"frames_while_stopped", results.medianCounter("stopped", "frames_while_stopped"), std::nullopt, ""},
+    };
+  });
+}
