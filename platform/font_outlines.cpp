@@ -25,18 +25,13 @@ HandleTable<LOGFONTA>& fonts() {
 // An empty screen needs a cause that can be found; nothing else reports it.
 void sayWhy(const std::string& why) { std::fprintf(stderr, "wglUseFontOutlinesA: %s\n", why.c_str()); }
 
-// Compiles the lists of the glyphs in code order as their solids come
-// ready. Each glyph's face goes into a list of its own, which the glyph's
-// list calls for both faces.
-void compileGlyph(const PreparedGlyph& glyph, DWORD code, GLuint list, GLuint faceList) {
+// One glyph's list: its solid, then the advance.
+void compileGlyph(const PreparedGlyph& glyph, DWORD code, GLuint list) {
   if (!glyph.tessellated) {
     sayWhy("the outline of code " + std::to_string(code) + " cannot be tessellated; its list draws nothing");
   }
-  glNewList(faceList, GL_COMPILE);
-  glyph.mesh.drawFace();
-  glEndList();
   glNewList(list, GL_COMPILE);
-  glyph.mesh.drawSolid(faceList);
+  glyph.mesh.drawSolid();
   glTranslatef(glyph.metrics.gmfCellIncX, 0.0F, 0.0F);
   glEndList();
 }
@@ -110,18 +105,12 @@ BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT
     sayWhy("no outline font for " + describe(*font) + ": " + why);
     return FALSE;
   }
-  // The faces' lists go with the context, like every list: the caller
-  // deletes only the glyph lists it named.
-  const GLuint faceBase = glGenLists(static_cast<GLsizei>(count));
-  if (faceBase == 0) {
-    sayWhy("no display lists are free for the glyphs' faces");
-    return FALSE;
-  }
+  // The lists are compiled in code order as the solids come ready.
   GlyphPreparation glyphs(face.face(), first, count, deviation, extrusion);
   for (DWORD k = 0; k < count; ++k) {
     const PreparedGlyph& glyph = glyphs.glyph(k);
     if (metrics != nullptr) metrics[k] = glyph.metrics;
-    compileGlyph(glyph, first + k, listBase + k, faceBase + k);
+    compileGlyph(glyph, first + k, listBase + k);
   }
   return TRUE;
 }

@@ -140,7 +140,7 @@ void GlyphMesh::buildWalls(const FlatOutline& outline) {
     }
     // Around the contour and back to its first point. A smooth point has
     // one pair with the mean of its edges' normals; a corner has two, one
-    // with each edge's normal, which meet in two triangles without area.
+    // with each edge's normal, and no wall between them.
     for (std::size_t k = 0; k <= n; ++k) {
       const std::size_t point = k % n;
       const GLfloat* before = &edgeNormals_[2 * ((point + n - 1) % n)];
@@ -171,51 +171,46 @@ void GlyphMesh::drawFace() const {
   glEnd();
 }
 
-void GlyphMesh::drawSolid(GLuint faceList) const {
-  if (!faceIndices_.empty()) {
-    glCallList(faceList);
-    // The back is the front reflected in z: the normal turns to -z with it,
-    // and the reflection reverses the winding, which the front-face
-    // setting puts right.
-    glPushMatrix();
-    glTranslatef(0.0F, 0.0F, -depth_);
-    glScalef(1.0F, 1.0F, -1.0F);
-    glPushAttrib(GL_POLYGON_BIT);
-    glFrontFace(GL_CW);
-    glCallList(faceList);
-    glPopAttrib();
-    glPopMatrix();
+void GlyphMesh::drawSolid() const {
+  if (faceIndices_.empty() && wallPairs_.empty()) return;
+  glBegin(GL_TRIANGLES);
+  glNormal3f(0.0F, 0.0F, 1.0F);
+  for (const GLuint index : faceIndices_) glVertex3f(xy_[2 * index], xy_[2 * index + 1], 0.0F);
+  // The back is the front seen from behind: the same triangles, each with
+  // its corners in the reverse order.
+  glNormal3f(0.0F, 0.0F, -1.0F);
+  for (std::size_t k = faceIndices_.size(); k-- > 0;) {
+    const GLuint index = faceIndices_[k];
+    glVertex3f(xy_[2 * index], xy_[2 * index + 1], -depth_);
   }
   drawWalls();
+  glEnd();
 }
 
-// Back before front in each pair makes every wall triangle
-// counter-clockwise seen from outside. Between contours the last vertex and
-// the next first one are repeated: the triangles that join them have no
-// area, and the next contour starts on an even vertex, keeping the strip's
-// orientation.
+// Between each pair and the next of a contour, two triangles,
+// counter-clockwise seen from outside. A corner's two pairs share their
+// point, and the triangles between them would have no area: they are left
+// out.
 void GlyphMesh::drawWalls() const {
-  if (wallPairs_.empty()) return;
   const GLfloat back = -depth_;
-  glBegin(GL_TRIANGLE_STRIP);
-  std::size_t pair = 0;
-  for (std::size_t c = 0; c < wallEnds_.size(); ++c) {
-    if (c > 0) {
-      // Repeats of real vertices, normals included, so they add none.
-      const WallPair& last = wallPairs_[pair - 1];
-      const WallPair& next = wallPairs_[pair];
-      glVertex3f(last.x, last.y, 0.0F);
-      glNormal3f(next.normalX, next.normalY, 0.0F);
-      glVertex3f(next.x, next.y, back);
-    }
-    for (; pair < wallEnds_[c]; ++pair) {
-      const WallPair& p = wallPairs_[pair];
+  std::size_t first = 0;
+  for (const std::size_t end : wallEnds_) {
+    for (std::size_t k = first; k + 1 < end; ++k) {
+      const WallPair& p = wallPairs_[k];
+      const WallPair& q = wallPairs_[k + 1];
+      if (p.x == q.x && p.y == q.y) continue;
+      glNormal3f(q.normalX, q.normalY, 0.0F);
+      glVertex3f(q.x, q.y, back);
       glNormal3f(p.normalX, p.normalY, 0.0F);
       glVertex3f(p.x, p.y, back);
       glVertex3f(p.x, p.y, 0.0F);
+      glVertex3f(p.x, p.y, 0.0F);
+      glNormal3f(q.normalX, q.normalY, 0.0F);
+      glVertex3f(q.x, q.y, 0.0F);
+      glVertex3f(q.x, q.y, back);
     }
+    first = end;
   }
-  glEnd();
 }
 
 }  // namespace win

@@ -1,13 +1,14 @@
 // The solid of one glyph: the face tessellated once by GLU (nonzero
-// winding) into triangles, drawn as the front at z = 0 and, mirrored, as the
-// back at z = -depth; side walls between them as one triangle strip with
-// outward normals, shaded smooth across the outline's points except at its
-// corners.
+// winding) into triangles, drawn as the front at z = 0 and, reversed, as the
+// back at z = -depth; side walls between them with outward normals, shaded
+// smooth across the outline's points except at its corners.
 //
-// Compiling a display list costs per vertex issued, far more than anything
-// else in building a glyph: the face is compiled once into a list of its own
-// that the glyph's list calls twice, and the strip gives the walls two
-// vertices per outline point where separate triangles would take six.
+// The whole solid is one batch of triangles with no state change inside:
+// each draw call and each state change costs the software renderer far more
+// per glyph than the vertices do, and the text is most of every frame.
+// Compiling the batch costs more (GL's list compiler handles every vertex
+// issued, three a triangle), but that is paid once per opening, and the
+// tessellation runs beside it (see glyph_preparation.h).
 #pragma once
 
 #include <GL/gl.h>
@@ -36,16 +37,14 @@ class GlyphMesh {
   // GL_TRIANGLES primitive; nothing for a glyph without one.
   void drawFace() const;
 
-  // The solid, with `faceList` holding what drawFace issues: the face list
-  // called for the front and, mirrored onto z = -depth with the front-face
-  // winding reversed to match (GL's default winding assumed), for the back;
-  // then the walls as one GL_TRIANGLE_STRIP. Leaves the matrices and the
-  // polygon state as it found them.
-  void drawSolid(GLuint faceList) const;
+  // The solid as one GL_TRIANGLES primitive, every triangle
+  // counter-clockwise seen from outside: the front, the back (normal -z),
+  // then the walls. Sets the current normal and nothing else.
+  void drawSolid() const;
 
  private:
-  // A point of the walls' strip: its back and its front vertex, sharing
-  // one normal.
+  // A point of the walls: its back and its front vertex, sharing one
+  // normal.
   struct WallPair {
     GLfloat normalX, normalY;
     GLfloat x, y;
@@ -60,7 +59,7 @@ class GlyphMesh {
   bool tessellateFace(const FlatOutline& outline);
   void buildWalls(const FlatOutline& outline);
   void addPair(std::size_t point, const GLfloat normal[2]);
-  void drawWalls() const;
+  void drawWalls() const;  // inside drawSolid's primitive
 
   GLUtesselator* tessellator_;
   double scale_ = 1.0;
@@ -71,7 +70,7 @@ class GlyphMesh {
   GLuint primitiveFirst_[2] = {};         // fan: centre and last; strip: last two
   std::vector<GLfloat> xy_;               // em coordinates; outline points, then combined ones
   std::vector<GLuint> faceIndices_;       // front-face triangles, counter-clockwise seen from +z
-  std::vector<WallPair> wallPairs_;       // the walls' strip, contour after contour
+  std::vector<WallPair> wallPairs_;       // around each contour, contour after contour
   std::vector<std::size_t> wallEnds_;     // one past each contour's last pair
   std::vector<GLfloat> edgeNormals_;      // scratch: one outward normal per edge of a contour
 };
