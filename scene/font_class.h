@@ -56,6 +56,9 @@ class fontClass {
   void createOutlineFont();
   void deleteOutlineFont();
   void glPrint(const QString& text);
+  // glPrint, with the drawing left out when `drawn` is false: the text is
+  // checked, and reported if it cannot be printed, all the same.
+  void printText(const QString& text, bool drawn);
 
   void loadTextures();
   bool loadImageFile(const QString& path, PixelBuffer& buffer);

@@ -14,6 +14,7 @@
 #include "gl/font_module.h"
 #include "platform/gl_context.h"
 #include "scene/about_view.h"
+#include "scene/column_view.h"
 #include "scene/font_class.h"
 
 namespace {
@@ -92,10 +93,12 @@ void fontClass::drawCreditLines() {
   static const QString kGratitude = QStringLiteral("Gratitude: ");
   // The names before the empty last element; read once per frame.
   const std::int16_t limit = (about_.a() - 1).toInt16();
+  const ColumnView view = ColumnView::current();
   for (std::int32_t line = 0; line <= limit; ++line) {
     lineIndex = static_cast<std::int16_t>(line);
     glPushMatrix();
-    glPrint((line <= 2 ? kProgramming : kGratitude) + creditName(line));
+    const QString text = (line <= 2 ? kProgramming : kGratitude) + creditName(line);
+    printText(text, view.mayShow(line, static_cast<int>(text.size())));
     glPopMatrix();
     glTranslatef(0.0F, -1.0F, 0.0F);
   }

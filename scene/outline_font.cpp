@@ -50,7 +50,9 @@ void fontClass::deleteOutlineFont() {
   glDeleteLists(static_cast<GLuint>(fontBase), kFontLists);
 }
 
-void fontClass::glPrint(const QString& text) {
+void fontClass::glPrint(const QString& text) { printText(text, true); }
+
+void fontClass::printText(const QString& text, bool drawn) {
   if (printWatcher_) printWatcher_(text);
 
   // The count is a 16-bit number: a longer string cannot be counted.
@@ -70,6 +72,7 @@ void fontClass::glPrint(const QString& text) {
     }
     codes[static_cast<std::size_t>(k)] = static_cast<GLubyte>(code);
   }
+  if (!drawn) return;
 
   glPushAttrib(GL_LIST_BIT);
   glListBase(static_cast<GLuint>(fontBase));

@@ -1,0 +1,72 @@
+#include "scene/column_view.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A box every line's glyphs fit in, in em from the line's origin, with room
+// to spare: no glyph of a text face advances 2 em or reaches beyond 1 em
+// below its baseline or 2 em above it, and the solids are 0.2 em deep.
+constexpr double kLeft = -1.0;
+constexpr double kAdvancePerGlyph = 2.0;
+constexpr double kBottom = -1.0;
+constexpr double kTop = 2.0;
+constexpr double kBack = -1.0;
+constexpr double kFront = 1.0;
+// Rounding between this arithmetic and GL's stays far inside a pixel.
+constexpr double kMarginPixels = 2.0;
+// A corner this close to the eye plane, or behind it, has no window
+// position to compare: the line is taken as shown.
+constexpr double kNearestW = 1e-6;
+
+std::array<double, 4> transform(const ColumnView::Matrix& m, const std::array<double, 4>& v) {
+  std::array<double, 4> out{};
+  for (int row = 0; row < 4; ++row) {
+    out[row] = m[row] * v[0] + m[4 + row] * v[1] + m[8 + row] * v[2] + m[12 + row] * v[3];
+  }
+  return out;
+}
+
+}  // namespace
+
+ColumnView ColumnView::current() {
+  Matrix modelView{};
+  Matrix projection{};
+  Box viewport{};
+  Box band{};
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
+  glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+  glGetIntegerv(GL_VIEWPORT, viewport.data());
+  if (glIsEnabled(GL_SCISSOR_TEST)) {
+    glGetIntegerv(GL_SCISSOR_BOX, band.data());
+  } else {
+    band = viewport;
+  }
+  return ColumnView(modelView, projection, viewport, band);
+}
+
+ColumnView::ColumnView(const Matrix& modelView, const Matrix& projection, const Box& viewport, const Box& band)
+    : modelView_(modelView), projection_(projection), viewport_(viewport), band_(band) {}
+
+bool ColumnView::mayShow(int line, int glyphs) const {
+  const double right = kLeft + kAdvancePerGlyph * (std::max(glyphs, 0) + 1);
+  double lowest = std::numeric_limits<double>::infinity();
+  double highest = -lowest;
+  for (const double x : {kLeft, right}) {
+    for (const double y : {kBottom, kTop}) {
+      for (const double z : {kBack, kFront}) {
+        const std::array<double, 4> clip = transform(projection_, transform(modelView_, {x, y - line, z, 1.0}));
+        if (!(clip[3] > kNearestW)) return true;
+        const double windowY = viewport_[1] + (clip[1] / clip[3] + 1.0) * viewport_[3] / 2.0;
+        lowest = std::min(lowest, windowY);
+        highest = std::max(highest, windowY);
+      }
+    }
+  }
+  const double bandBottom = band_[1] - kMarginPixels;
+  const double bandTop = band_[1] + band_[3] + kMarginPixels;
+  return highest >= bandBottom && lowest <= bandTop;
+}

@@ -1,0 +1,31 @@
+// Which lines of the credits column its clipping band can show. The column
+// draws every name each frame while the band shows about seven lines, so on
+// a long list nearly all of a frame's vertex work would go to lines that
+// are cut away whole. A line the band cannot show is left undrawn; nothing
+// else about it changes (see drawCreditLines).
+#pragma once
+
+#include <array>
+
+class ColumnView {
+ public:
+  using Matrix = std::array<double, 16>;  // column-major, as GL keeps it
+  using Box = std::array<int, 4>;         // x, y, width, height in window pixels
+
+  // The view as GL has it now: the model-view at line 0's origin, the
+  // projection, the viewport, and the band: the scissor box when the
+  // scissor test is on, else the viewport.
+  static ColumnView current();
+
+  ColumnView(const Matrix& modelView, const Matrix& projection, const Box& viewport, const Box& band);
+
+  // False only when the line `line` units below line 0, `glyphs`
+  // characters long, lies wholly above or wholly below the band.
+  bool mayShow(int line, int glyphs) const;
+
+ private:
+  Matrix modelView_;
+  Matrix projection_;
+  Box viewport_;
+  Box band_;
+};
