@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 #include "app/pic_main_surface.h"
