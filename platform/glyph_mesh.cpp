@@ -163,14 +163,6 @@ void GlyphMesh::addPair(std::size_t point, const GLfloat normal[2]) {
   wallPairs_.push_back({normal[0], normal[1], xy_[2 * point], xy_[2 * point + 1]});
 }
 
-void GlyphMesh::drawFace() const {
-  if (faceIndices_.empty()) return;
-  glBegin(GL_TRIANGLES);
-  glNormal3f(0.0F, 0.0F, 1.0F);
-  for (const GLuint index : faceIndices_) glVertex3f(xy_[2 * index], xy_[2 * index + 1], 0.0F);
-  glEnd();
-}
-
 void GlyphMesh::drawSolid() const {
   if (faceIndices_.empty() && wallPairs_.empty()) return;
   glBegin(GL_TRIANGLES);

@@ -33,10 +33,6 @@ class GlyphMesh {
   // is then empty.
   bool build(const FlatOutline& outline, double scale, float depth);
 
-  // The face at z = 0 with normal +z, counter-clockwise seen from +z: one
-  // GL_TRIANGLES primitive; nothing for a glyph without one.
-  void drawFace() const;
-
   // The solid as one GL_TRIANGLES primitive, every triangle
   // counter-clockwise seen from outside: the front, the back (normal -z),
   // then the walls. Sets the current normal and nothing else.

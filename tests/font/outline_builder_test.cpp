@@ -94,7 +94,7 @@ TEST(GlyphMeshWinding, OverlappingContoursFillTheirUnion) {
   ASSERT_TRUE(mesh.build(outline, 0.25, 0.2F));  // within the view of feedTriangles
   const GLuint list = glGenLists(1);
   glNewList(list, GL_COMPILE);
-  mesh.drawFace();
+  mesh.drawSolid();
   glEndList();
   float front = 0;
   for (const FedTriangle& t : feedTriangles(list)) {
