@@ -37,6 +37,12 @@ QString headerProblem(QImageReader& reader) {
   return {};
 }
 
+// A Qt colour as a Windows COLORREF, 0x00BBGGRR.
+std::uint32_t colorRefOf(QRgb rgb) {
+  return static_cast<std::uint32_t>(qRed(rgb)) | (static_cast<std::uint32_t>(qGreen(rgb)) << 8) |
+         (static_cast<std::uint32_t>(qBlue(rgb)) << 16);
+}
+
 }  // namespace
 
 QString pictureError(const QString& path, const QString& reason) {
@@ -70,9 +76,7 @@ LoadedPicture LoadPicture(const QString& path) {
 
 std::uint32_t pixelColor(const QImage& image, int x, int y) {
   if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return CLR_INVALID;
-  const QRgb rgb = image.pixel(x, y);
-  return static_cast<std::uint32_t>(qRed(rgb)) | (static_cast<std::uint32_t>(qGreen(rgb)) << 8) |
-         (static_cast<std::uint32_t>(qBlue(rgb)) << 16);
+  return colorRefOf(image.pixel(x, y));
 }
 
 void pixelRow(const QImage& image, int y, std::uint32_t* out, int count) {
@@ -83,10 +87,7 @@ void pixelRow(const QImage& image, int y, std::uint32_t* out, int count) {
   }
   const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
   const int inside = std::min(count, image.width());
-  for (int x = 0; x < inside; ++x) {
-    out[x] = static_cast<std::uint32_t>(qRed(line[x])) | (static_cast<std::uint32_t>(qGreen(line[x])) << 8) |
-             (static_cast<std::uint32_t>(qBlue(line[x])) << 16);
-  }
+  for (int x = 0; x < inside; ++x) out[x] = colorRefOf(line[x]);
   for (int x = std::max(inside, 0); x < count; ++x) out[x] = CLR_INVALID;
 }
 

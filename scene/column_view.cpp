@@ -30,6 +30,15 @@ std::array<double, 4> transform(const ColumnView::Matrix& m, const std::array<do
   return out;
 }
 
+ColumnView::Matrix product(const ColumnView::Matrix& a, const ColumnView::Matrix& b) {
+  ColumnView::Matrix out{};
+  for (int column = 0; column < 4; ++column) {
+    const std::array<double, 4> v = transform(a, {b[4 * column], b[4 * column + 1], b[4 * column + 2], b[4 * column + 3]});
+    for (int row = 0; row < 4; ++row) out[4 * column + row] = v[row];
+  }
+  return out;
+}
+
 }  // namespace
 
 ColumnView ColumnView::current() {
@@ -49,7 +58,7 @@ ColumnView ColumnView::current() {
 }
 
 ColumnView::ColumnView(const Matrix& modelView, const Matrix& projection, const Box& viewport, const Box& band)
-    : modelView_(modelView), projection_(projection), viewport_(viewport), band_(band) {}
+    : clipFromLine0_(product(projection, modelView)), viewport_(viewport), band_(band) {}
 
 bool ColumnView::mayShow(int line, int glyphs) const {
   const double right = kLeft + kAdvancePerGlyph * (std::max(glyphs, 0) + 1);
@@ -58,7 +67,7 @@ bool ColumnView::mayShow(int line, int glyphs) const {
   for (const double x : {kLeft, right}) {
     for (const double y : {kBottom, kTop}) {
       for (const double z : {kBack, kFront}) {
-        const std::array<double, 4> clip = transform(projection_, transform(modelView_, {x, y - line, z, 1.0}));
+        const std::array<double, 4> clip = transform(clipFromLine0_, {x, y - line, z, 1.0});
         if (!(clip[3] > kNearestW)) return true;
         const double windowY = viewport_[1] + (clip[1] / clip[3] + 1.0) * viewport_[3] / 2.0;
         lowest = std::min(lowest, windowY);

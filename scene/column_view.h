@@ -24,8 +24,7 @@ class ColumnView {
   bool mayShow(int line, int glyphs) const;
 
  private:
-  Matrix modelView_;
-  Matrix projection_;
+  Matrix clipFromLine0_;  // projection times model-view
   Box viewport_;
   Box band_;
 };
