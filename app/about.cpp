@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 #include "app/about_window.h"
 #include "app/form_timer.h"
@@ -66,6 +68,7 @@ void About::Load() {
   window_ = new AboutWindow(*this);
   picMain_ = makePicMain_(*window_);
   window_->adoptPicMain(picMain_->widget());
+  picMain_->setPresentGate([this] { holdFrame(); });
   keyPreview_ = std::make_unique<KeyPreview>(
       *window_, [this](int key, Qt::KeyboardModifiers shift) { return Form_KeyDown(key, shift); });
   Form_Load();
@@ -137,6 +140,7 @@ void About::Timer1_Timer() {
   if (inTick_) return;
   HandlerScope scope(*this);
   inTick_ = true;
+  pacer_.tickStarted(FramePacer::Clock::now(), std::chrono::milliseconds(window_->Timer1->interval()));
   QCoreApplication::processEvents();
   // The events may have closed the window; its frame would land on a
   // released surface.
@@ -210,5 +214,7 @@ void About::deleteRetiredWindows() {
   }
   retired_.clear();
 }
+
+void About::holdFrame() { std::this_thread::sleep_until(pacer_.presentTime(FramePacer::Clock::now())); }
 
 bool About::readyToDraw() const { return isLoaded() && namesHandedOver_; }

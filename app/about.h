@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/about_window.h"
+#include "app/frame_pacer.h"
 #include "app/pic_main_surface.h"
 #include "scene/about_view.h"
 #include "scene/picture_area.h"
@@ -79,6 +80,8 @@ class About final : public AboutView {
   void destroyWindow();
   void deleteRetiredWindows();
   bool readyToDraw() const;
+  // Waits with a tick's finished frame for its place on the timer's beat.
+  void holdFrame();
 
   QPointer<QWidget> mainWindow_;
   PicMainFactory makePicMain_;
@@ -96,6 +99,7 @@ class About final : public AboutView {
   bool namesHandedOver_ = false;
   bool inTick_ = false;
   long framesDrawn_ = 0;
+  FramePacer pacer_;
   // Handlers of this object now on the stack. Windows that unloaded wait in
   // retired_ until none is, so a handler or a tick never outlives its
   // window's controls.

@@ -1,5 +1,8 @@
 #include "app/on_screen_pic_main.h"
 
+#include <GL/gl.h>
+
+#include <QOpenGLContext>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,7 +22,9 @@ OnScreenPicMain::OnScreenPicMain(QWidget& aboutWindow) : area_(kLeft, kTop, kWid
   container_->setFocusPolicy(Qt::StrongFocus);
   applyGeometry();
   window->create();
-  dc_ = win::CreateSurfaceDC(window);
+  win::SurfaceHooks hooks;
+  hooks.present = [this](QOpenGLContext& context) { present(context); };
+  dc_ = win::CreateSurfaceDC(window, std::move(hooks));
 }
 
 OnScreenPicMain::~OnScreenPicMain() { releaseDeviceContext(); }
@@ -32,6 +37,18 @@ QSizeF OnScreenPicMain::innerDeviceSize() const {
 void OnScreenPicMain::releaseDeviceContext() {
   win::ReleaseSurfaceDC(dc_);
   dc_ = 0;
+}
+
+void OnScreenPicMain::present(QOpenGLContext& context) {
+  // A window that is not on screen has nothing to present to.
+  if (window_ == nullptr || !window_->isExposed()) return;
+  if (presentGate_) {
+    // The frame is finished first, so that what the gate waits for is the
+    // frame's drawing and not the rasterising at the swap.
+    glFinish();
+    presentGate_();
+  }
+  context.swapBuffers(window_);
 }
 
 void OnScreenPicMain::setHeight(double twips) {

@@ -6,10 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 
 #include "app/pic_main_surface.h"
 #include "scene/picture_area.h"
 
+
+class QOpenGLContext;
 
 class OnScreenPicMain : public PicMainSurface, public PictureBox {
  public:
@@ -34,6 +37,7 @@ class OnScreenPicMain : public PicMainSurface, public PictureBox {
   QWidget* widget() override { return container_; }
   bool onScreen() const override { return true; }
   void releaseDeviceContext() override;
+  void setPresentGate(std::function<void()> gate) override { presentGate_ = std::move(gate); }
 
   // The native GL window; it receives its own key events.
   QWindow* glWindow() const { return window_; }
@@ -57,11 +61,13 @@ class OnScreenPicMain : public PicMainSurface, public PictureBox {
 
  private:
   void applyGeometry();
+  void present(QOpenGLContext& context);
 
   PictureArea area_;
   QPointer<QWindow> window_;      // owned by the container
   QPointer<QWidget> container_;   // owned by the About window
   win::HDC dc_ = 0;
+  std::function<void()> presentGate_;
 };
 
 // The factory the program uses.

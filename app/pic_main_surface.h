@@ -34,6 +34,9 @@ class PicMainSurface {
   virtual bool onScreen() const = 0;
   // Called when the window unloads, after the rendering context is gone.
   virtual void releaseDeviceContext() = 0;
+  // Runs with each finished frame right before it is presented, and may
+  // wait; only a surface that presents to the screen calls it.
+  virtual void setPresentGate(std::function<void()> gate) { static_cast<void>(gate); }
 };
 
 // Makes picMain for a freshly made About window.
