@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/triangle_strip.h"
+
 namespace win {
 
 namespace {
@@ -48,6 +50,8 @@ bool GlyphMesh::build(const FlatOutline& outline, double scale, float depth) {
   faceIndices_.clear();
   wallPairs_.clear();
   wallEnds_.clear();
+  vertices_.clear();
+  strip_.clear();
   if (outline.points.empty()) return true;
   xy_.reserve(2 * outline.points.size());
   for (const OutlinePoint& point : outline.points) {
@@ -60,6 +64,7 @@ bool GlyphMesh::build(const FlatOutline& outline, double scale, float depth) {
     return false;
   }
   buildWalls(outline);
+  buildStrip();
   return true;
 }
 
@@ -163,46 +168,67 @@ void GlyphMesh::addPair(std::size_t point, const GLfloat normal[2]) {
   wallPairs_.push_back({normal[0], normal[1], xy_[2 * point], xy_[2 * point + 1]});
 }
 
-void GlyphMesh::drawSolid() const {
-  if (faceIndices_.empty() && wallPairs_.empty()) return;
-  glBegin(GL_TRIANGLES);
-  glNormal3f(0.0F, 0.0F, 1.0F);
-  for (const GLuint index : faceIndices_) glVertex3f(xy_[2 * index], xy_[2 * index + 1], 0.0F);
+// Vertex numbers: the outline's points at the front, the same at the back,
+// then each wall pair's front and back.
+void GlyphMesh::buildStrip() {
+  const std::size_t points = xy_.size() / 2;
+  vertices_.reserve(2 * points + 2 * wallPairs_.size());
+  for (std::size_t k = 0; k < points; ++k) vertices_.push_back({xy_[2 * k], xy_[2 * k + 1], 0.0F, 0.0F, 0.0F, 1.0F});
+  for (std::size_t k = 0; k < points; ++k) {
+    vertices_.push_back({xy_[2 * k], xy_[2 * k + 1], -depth_, 0.0F, 0.0F, -1.0F});
+  }
+  for (const WallPair& pair : wallPairs_) {
+    vertices_.push_back({pair.x, pair.y, 0.0F, pair.normalX, pair.normalY, 0.0F});
+    vertices_.push_back({pair.x, pair.y, -depth_, pair.normalX, pair.normalY, 0.0F});
+  }
+  // Each face is flat and its triangles do not overlap, so they may go in
+  // any order; the walls go round each contour in theirs.
+  TriangleStrip strip;
+  strip.addMesh(std::vector<std::uint32_t>(faceIndices_.begin(), faceIndices_.end()));
   // The back is the front seen from behind: the same triangles, each with
   // its corners in the reverse order.
-  glNormal3f(0.0F, 0.0F, -1.0F);
-  for (std::size_t k = faceIndices_.size(); k-- > 0;) {
-    const GLuint index = faceIndices_[k];
-    glVertex3f(xy_[2 * index], xy_[2 * index + 1], -depth_);
-  }
-  drawWalls();
-  glEnd();
+  const auto back = static_cast<std::uint32_t>(points);
+  std::vector<std::uint32_t> triangles;
+  triangles.reserve(faceIndices_.size());
+  for (std::size_t k = faceIndices_.size(); k-- > 0;) triangles.push_back(back + faceIndices_[k]);
+  strip.addMesh(triangles);
+  triangles.clear();
+  addWallTriangles(triangles);
+  strip.addInOrder(triangles);
+  strip_ = strip.vertices();
 }
 
 // Between each pair and the next of a contour, two triangles,
 // counter-clockwise seen from outside. A corner's two pairs share their
-// point, and the triangles between them would have no area: they are left
-// out.
-void GlyphMesh::drawWalls() const {
-  const GLfloat back = -depth_;
+// point, so the two between them have no area: they draw nothing, and keep
+// the strip going round the corner (see triangle_strip.h).
+void GlyphMesh::addWallTriangles(std::vector<std::uint32_t>& triangles) const {
+  const auto walls = static_cast<std::uint32_t>(xy_.size());  // two vertex numbers a point before them
   std::size_t first = 0;
   for (const std::size_t end : wallEnds_) {
     for (std::size_t k = first; k + 1 < end; ++k) {
-      const WallPair& p = wallPairs_[k];
-      const WallPair& q = wallPairs_[k + 1];
-      if (p.x == q.x && p.y == q.y) continue;
-      glNormal3f(q.normalX, q.normalY, 0.0F);
-      glVertex3f(q.x, q.y, back);
-      glNormal3f(p.normalX, p.normalY, 0.0F);
-      glVertex3f(p.x, p.y, back);
-      glVertex3f(p.x, p.y, 0.0F);
-      glVertex3f(p.x, p.y, 0.0F);
-      glNormal3f(q.normalX, q.normalY, 0.0F);
-      glVertex3f(q.x, q.y, 0.0F);
-      glVertex3f(q.x, q.y, back);
+      const std::uint32_t pFront = walls + 2 * static_cast<std::uint32_t>(k), pBack = pFront + 1;
+      const std::uint32_t qFront = pFront + 2, qBack = pFront + 3;
+      triangles.insert(triangles.end(), {qBack, pBack, pFront, pFront, qFront, qBack});
     }
     first = end;
   }
+}
+
+void GlyphMesh::drawSolid() const {
+  if (strip_.empty()) return;
+  glBegin(GL_TRIANGLE_STRIP);
+  const SolidVertex* lastNormal = nullptr;
+  for (const std::uint32_t index : strip_) {
+    const SolidVertex& v = vertices_[index];
+    if (lastNormal == nullptr || lastNormal->normalX != v.normalX || lastNormal->normalY != v.normalY ||
+        lastNormal->normalZ != v.normalZ) {
+      glNormal3f(v.normalX, v.normalY, v.normalZ);
+      lastNormal = &v;
+    }
+    glVertex3f(v.x, v.y, v.z);
+  }
+  glEnd();
 }
 
 }  // namespace win

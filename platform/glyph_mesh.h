@@ -3,18 +3,19 @@
 // back at z = -depth; side walls between them with outward normals, shaded
 // smooth across the outline's points except at its corners.
 //
-// The whole solid is one batch of triangles with no state change inside:
-// each draw call and each state change costs the software renderer far more
-// per glyph than the vertices do, and the text is most of every frame.
-// Compiling the batch costs more (GL's list compiler handles every vertex
-// issued, three a triangle), but that is paid once per opening, and the
-// tessellation runs beside it (see glyph_preparation.h).
+// The whole solid is one triangle strip with no state change inside: each
+// draw call and each state change costs the software renderer far more per
+// glyph than the vertices do, and the text is most of every frame. A strip
+// also gives GL's list compiler, which handles every vertex it is given,
+// less than half the vertices of separate triangles (see triangle_strip.h); the
+// tessellation runs beside the compile (see glyph_preparation.h).
 #pragma once
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/glyph_outline.h"
@@ -33,12 +34,17 @@ class GlyphMesh {
   // is then empty.
   bool build(const FlatOutline& outline, double scale, float depth);
 
-  // The solid as one GL_TRIANGLES primitive, every triangle
+  // The solid as one GL_TRIANGLE_STRIP primitive, every triangle
   // counter-clockwise seen from outside: the front, the back (normal -z),
-  // then the walls. Sets the current normal and nothing else.
+  // then the walls, with triangles of no area between pieces that share no
+  // edge. Sets the current normal and nothing else.
   void drawSolid() const;
 
  private:
+  struct SolidVertex {
+    GLfloat x, y, z;
+    GLfloat normalX, normalY, normalZ;
+  };
   // A point of the walls: its back and its front vertex, sharing one
   // normal.
   struct WallPair {
@@ -55,7 +61,8 @@ class GlyphMesh {
   bool tessellateFace(const FlatOutline& outline);
   void buildWalls(const FlatOutline& outline);
   void addPair(std::size_t point, const GLfloat normal[2]);
-  void drawWalls() const;  // inside drawSolid's primitive
+  void buildStrip();
+  void addWallTriangles(std::vector<std::uint32_t>& triangles) const;
 
   GLUtesselator* tessellator_;
   double scale_ = 1.0;
@@ -69,6 +76,8 @@ class GlyphMesh {
   std::vector<WallPair> wallPairs_;       // around each contour, contour after contour
   std::vector<std::size_t> wallEnds_;     // one past each contour's last pair
   std::vector<GLfloat> edgeNormals_;      // scratch: one outward normal per edge of a contour
+  std::vector<SolidVertex> vertices_;     // front points, back points, then the walls' pairs
+  std::vector<std::uint32_t> strip_;      // the solid, as vertices_ numbers
 };
 
 }  // namespace win

@@ -1,8 +1,13 @@
 // The glyphs' solids, made ahead of their display lists. Only compiling a
 // list needs the GL context; loading, flattening and tessellating a glyph
-// do not, so a worker thread does them in code order while the caller
-// compiles the lists of the glyphs before. On one core this costs nothing
-// more than doing both in turn.
+// do not, so worker threads do them while the caller compiles the lists of
+// the glyphs before, in code order.
+//
+// One worker reads the outlines from the face, in code order (a FreeType
+// face serves one thread at a time); the same worker and the others then
+// build the solids, each taking the next glyph not yet taken. Building is
+// most of the work, so the solids come ready about as fast as the lists are
+// compiled. Without threads the same work is done in turn.
 #pragma once
 
 #include <ft2build.h>
@@ -12,10 +17,13 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
-#include "platform/glyph_mesh.h"
 #include "platform/font_outlines.h"
+#include "platform/glyph_mesh.h"
+#include "platform/glyph_outline.h"
 
 namespace win {
 
@@ -35,12 +43,21 @@ class GlyphPreparation {
   GlyphPreparation& operator=(const GlyphPreparation&) = delete;
 
   // The k-th glyph (from `first`), once it is ready. Rethrows what stopped
-  // the worker, such as running out of memory.
+  // a worker, such as running out of memory.
   const PreparedGlyph& glyph(std::size_t k);
 
  private:
-  void prepareAll() noexcept;
-  void prepare(DWORD code, PreparedGlyph& glyph, FlatOutline& scratch) const;
+  struct Slot {
+    PreparedGlyph glyph;
+    FlatOutline outline;
+    std::atomic<bool> built{false};
+  };
+
+  void readOutlines() noexcept;
+  void buildSolids() noexcept;
+  void readOutline(std::size_t k);
+  void fail() noexcept;
+  void startWorkers();
 
   FT_Face face_;
   DWORD first_;
@@ -48,10 +65,13 @@ class GlyphPreparation {
   double scale_;      // em per design unit
   double tolerance_;  // design units
   FLOAT extrusion_;
-  std::unique_ptr<PreparedGlyph[]> glyphs_;
-  std::atomic<std::size_t> ready_{0};
-  std::exception_ptr failure_;  // written before the last ready_ store
-  std::thread worker_;
+  std::unique_ptr<Slot[]> slots_;
+  std::atomic<std::size_t> outlined_{0};   // glyphs whose outline has been read, in code order
+  std::atomic<std::size_t> nextToBuild_{0};
+  std::atomic<bool> failed_{false};
+  std::mutex failureLock_;
+  std::exception_ptr failure_;  // the first worker's failure
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace win
