@@ -1,6 +1,8 @@
 #include "platform/glyph_preparation.h"
 
 #include <algorithm>
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <system_error>
 
@@ -36,6 +38,14 @@ GLYPHMETRICSFLOAT metricsOf(const FT_GlyphSlot slot, double scale) {
 // are read: enough to keep up with the list compile, and no more.
 constexpr unsigned kMostBuilders = 3;
 
+// Workers beside the caller: enough to keep ahead of the list compile, and
+// no more.
+constexpr unsigned kMostWorkers = 3;
+// What the caller waits for is nearly always microseconds away, while a
+// thread that sleeps can take milliseconds to be woken on a busy or
+// virtual machine: it spins this long before it sleeps.
+constexpr std::chrono::microseconds kLongestSpin(1000);
+
 GlyphPreparation::GlyphPreparation(FT_Face face, DWORD first, DWORD count, FLOAT deviation, FLOAT extrusion)
     : face_(face),
       first_(first),
@@ -45,36 +55,27 @@ GlyphPreparation::GlyphPreparation(FT_Face face, DWORD first, DWORD count, FLOAT
       extrusion_(extrusion),
       slots_(std::make_unique<Slot[]>(count)) {
   startWorkers();
-  if (workers_.empty()) {
-    // No thread to be had: the same work, in turn.
-    readOutlines();
-    buildSolids();
-  }
 }
 
 GlyphPreparation::~GlyphPreparation() {
-  // A failure stops the others early; otherwise they finish their glyphs.
+  // The workers stop at the end, or early after a failure.
   for (std::thread& worker : workers_) worker.join();
 }
 
 void GlyphPreparation::startWorkers() {
   const unsigned cores = std::thread::hardware_concurrency();
-  const unsigned builders = cores > 1 ? std::min(cores - 1, kMostBuilders) : 0;
+  const unsigned workers = cores > 1 ? std::min(cores - 1, kMostWorkers) : 0;
   try {
-    workers_.emplace_back([this] {
-      readOutlines();
-      buildSolids();
-    });
-    for (unsigned k = 0; k < builders; ++k) workers_.emplace_back([this] { buildSolids(); });
+    for (unsigned k = 0; k < workers; ++k) workers_.emplace_back([this] { buildSolids(); });
   } catch (const std::system_error&) {
-    // Fewer threads than wished for: those there are do all the work (the
-    // outline reader builds too), or, with none, the caller.
+    // Fewer threads than wished for: those there are, and the caller, do
+    // the work.
   }
 }
 
 const PreparedGlyph& GlyphPreparation::glyph(std::size_t k) {
   Slot& slot = slots_[k];
-  slot.built.wait(false, std::memory_order_acquire);
+  if (!tryBuild(k)) awaitBuilt(slot);
   if (failed_.load(std::memory_order_acquire)) {
     const std::lock_guard<std::mutex> lock(failureLock_);
     std::rethrow_exception(failure_);
@@ -82,52 +83,59 @@ const PreparedGlyph& GlyphPreparation::glyph(std::size_t k) {
   return slot.glyph;
 }
 
-void GlyphPreparation::readOutlines() noexcept {
-  try {
-    for (std::size_t k = 0; k < count_ && !failed_.load(std::memory_order_relaxed); ++k) {
-      readOutline(k);
-      outlined_.store(k + 1, std::memory_order_release);
-      outlined_.notify_all();
-    }
-  } catch (...) {
-    fail();
-  }
-}
-
 void GlyphPreparation::buildSolids() noexcept {
   try {
-    for (;;) {
-      const std::size_t k = nextToBuild_.fetch_add(1, std::memory_order_relaxed);
-      if (k >= count_) return;
-      for (std::size_t read = outlined_.load(std::memory_order_acquire); read <= k && !failed_.load();
-           read = outlined_.load(std::memory_order_acquire)) {
-        outlined_.wait(read, std::memory_order_acquire);
-      }
-      if (failed_.load(std::memory_order_acquire)) return;
-      Slot& slot = slots_[k];
-      slot.glyph.tessellated = slot.glyph.mesh.build(slot.outline, scale_, extrusion_);
-      slot.outline = FlatOutline{};  // not needed any more
-      slot.built.store(true, std::memory_order_release);
-      slot.built.notify_one();
+    for (std::size_t k = nextForWorkers_.fetch_add(1, std::memory_order_relaxed);
+         k < count_ && !failed_.load(std::memory_order_relaxed); k = nextForWorkers_.fetch_add(1, std::memory_order_relaxed)) {
+      tryBuild(k);
     }
   } catch (...) {
     fail();
   }
 }
 
-// Keeps the first failure, and releases everyone who waits: the caller
-// for any glyph, the builders for outlines.
+// Builds glyph k unless someone has taken it already.
+bool GlyphPreparation::tryBuild(std::size_t k) {
+  Slot& slot = slots_[k];
+  int expected = kFree;
+  if (!slot.state.compare_exchange_strong(expected, kTaken, std::memory_order_acq_rel)) return false;
+  readOutlinesUpTo(k);
+  slot.glyph.tessellated = slot.glyph.mesh.build(slot.outline, scale_, extrusion_);
+  slot.outline = FlatOutline{};  // not needed any more
+  slot.state.store(kBuilt, std::memory_order_release);
+  slot.state.notify_all();
+  return true;
+}
+
+void GlyphPreparation::readOutlinesUpTo(std::size_t k) {
+  const std::lock_guard<std::mutex> lock(faceLock_);
+  for (; outlined_ <= k; ++outlined_) readOutline(outlined_);
+}
+
+void GlyphPreparation::awaitBuilt(const Slot& slot) {
+  const auto until = std::chrono::steady_clock::now() + kLongestSpin;
+  for (unsigned turn = 1; slot.state.load(std::memory_order_acquire) != kBuilt; ++turn) {
+    if (turn % 64 == 0 && std::chrono::steady_clock::now() > until) {
+      for (int state = slot.state.load(std::memory_order_acquire); state != kBuilt;
+           state = slot.state.load(std::memory_order_acquire)) {
+        slot.state.wait(state, std::memory_order_acquire);
+      }
+      return;
+    }
+  }
+}
+
+// Keeps the first failure, and releases the caller, whatever glyph it
+// waits for.
 void GlyphPreparation::fail() noexcept {
   {
     const std::lock_guard<std::mutex> lock(failureLock_);
     if (!failure_) failure_ = std::current_exception();
   }
   failed_.store(true, std::memory_order_release);
-  outlined_.store(count_, std::memory_order_release);
-  outlined_.notify_all();
   for (std::size_t k = 0; k < count_; ++k) {
-    slots_[k].built.store(true, std::memory_order_release);
-    slots_[k].built.notify_all();
+    slots_[k].state.store(kBuilt, std::memory_order_release);
+    slots_[k].state.notify_all();
   }
 }
 

@@ -3,11 +3,11 @@
 // do not, so worker threads do them while the caller compiles the lists of
 // the glyphs before, in code order.
 //
-// One worker reads the outlines from the face, in code order (a FreeType
-// face serves one thread at a time); the same worker and the others then
-// build the solids, each taking the next glyph not yet taken. Building is
-// most of the work, so the solids come ready about as fast as the lists are
-// compiled. Without threads the same work is done in turn.
+// Each worker takes the next glyph nobody has taken and builds its solid,
+// reading outlines from the face, in code order, as far as that glyph (a
+// FreeType face serves one thread at a time). A glyph the caller needs that
+// no worker has taken yet, the caller builds itself: a new thread can take
+// milliseconds to start, and without threads the caller does all the work.
 #pragma once
 
 #include <ft2build.h>
@@ -47,17 +47,20 @@ class GlyphPreparation {
   const PreparedGlyph& glyph(std::size_t k);
 
  private:
+  enum State { kFree, kTaken, kBuilt };
   struct Slot {
     PreparedGlyph glyph;
     FlatOutline outline;
-    std::atomic<bool> built{false};
+    std::atomic<int> state{kFree};
   };
 
-  void readOutlines() noexcept;
-  void buildSolids() noexcept;
-  void readOutline(std::size_t k);
-  void fail() noexcept;
   void startWorkers();
+  void buildSolids() noexcept;
+  bool tryBuild(std::size_t k);
+  void readOutlinesUpTo(std::size_t k);
+  void readOutline(std::size_t k);
+  static void awaitBuilt(const Slot& slot);
+  void fail() noexcept;
 
   FT_Face face_;
   DWORD first_;
@@ -66,8 +69,9 @@ class GlyphPreparation {
   double tolerance_;  // design units
   FLOAT extrusion_;
   std::unique_ptr<Slot[]> slots_;
-  std::atomic<std::size_t> outlined_{0};   // glyphs whose outline has been read, in code order
-  std::atomic<std::size_t> nextToBuild_{0};
+  std::mutex faceLock_;
+  std::size_t outlined_ = 0;  // outlines read, in code order; under faceLock_
+  std::atomic<std::size_t> nextForWorkers_{0};
   std::atomic<bool> failed_{false};
   std::mutex failureLock_;
   std::exception_ptr failure_;  // the first worker's failure
