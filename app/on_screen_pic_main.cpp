@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include <QOpenGLContext>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,7 +22,7 @@ OnScreenPicMain::OnScreenPicMain(QWidget& aboutWindow) : area_(kLeft, kTop, kWid
   applyGeometry();
   window->create();
   win::SurfaceHooks hooks;
-  hooks.present = [this](QOpenGLContext& context) { present(context); };
+  hooks.beforeSwap = [this] { beforeSwap(); };
   dc_ = win::CreateSurfaceDC(window, std::move(hooks));
 }
 
@@ -39,16 +38,12 @@ void OnScreenPicMain::releaseDeviceContext() {
   dc_ = 0;
 }
 
-void OnScreenPicMain::present(QOpenGLContext& context) {
-  // A window that is not on screen has nothing to present to.
-  if (window_ == nullptr || !window_->isExposed()) return;
-  if (presentGate_) {
-    // The frame is finished first, so that what the gate waits for is the
-    // frame's drawing and not the rasterising at the swap.
-    glFinish();
-    presentGate_();
-  }
-  context.swapBuffers(window_);
+void OnScreenPicMain::beforeSwap() {
+  if (!presentGate_) return;
+  // The frame is finished first, so that what the gate waits for is the
+  // frame's drawing and not the rasterising at the swap.
+  glFinish();
+  presentGate_();
 }
 
 void OnScreenPicMain::setHeight(double twips) {

@@ -12,7 +12,6 @@
 #include "scene/picture_area.h"
 
 
-class QOpenGLContext;
 
 class OnScreenPicMain : public PicMainSurface, public PictureBox {
  public:
@@ -61,7 +60,7 @@ class OnScreenPicMain : public PicMainSurface, public PictureBox {
 
  private:
   void applyGeometry();
-  void present(QOpenGLContext& context);
+  void beforeSwap();
 
   PictureArea area_;
   QPointer<QWindow> window_;      // owned by the container

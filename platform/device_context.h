@@ -15,13 +15,16 @@ class QSurface;
 
 namespace win {
 
-// What differs between kinds of surface. Both hooks are optional.
+// What differs between kinds of surface. Every hook is optional.
 struct SurfaceHooks {
   // Runs right after a context was made current on the surface (an
   // offscreen target binds its framebuffer here).
   std::function<void(QOpenGLContext&)> madeCurrent;
   // Presents a finished frame; without it the context swaps the buffers.
   std::function<void(QOpenGLContext&)> present;
+  // Runs with a finished frame right before the context swaps the buffers
+  // of a window on screen (not with `present`); it may wait.
+  std::function<void()> beforeSwap;
 };
 
 struct DeviceContext {

@@ -76,6 +76,7 @@ BOOL SwapBuffers(HDC handle) {
   }
   // A window that is not on screen has nothing to present to.
   if (auto* window = dynamic_cast<QWindow*>(dc->surface); window != nullptr && !window->isExposed()) return TRUE;
+  if (dc->hooks.beforeSwap) dc->hooks.beforeSwap();
   context->context->swapBuffers(dc->surface);
   return TRUE;
 }

@@ -12,7 +12,7 @@ namespace {
 // The tessellator hands back the pointer given with each vertex; an index
 // is all the mesh needs, so the pointer carries one (plus one, never null).
 void* tagOf(std::size_t index) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(index + 1)); }
-GLuint indexOf(void* tag) { return static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(tag) - 1); }
+std::uint32_t indexOf(void* tag) { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(tag) - 1); }
 
 void GLAPIENTRY ignoreEnd(void*) {}
 
@@ -95,9 +95,9 @@ void GLAPIENTRY GlyphMesh::onBegin(GLenum mode, void* mesh) {
 // Triangles as GL reads fans and strips, so each stays counter-clockwise.
 void GLAPIENTRY GlyphMesh::onVertex(void* vertex, void* mesh) {
   GlyphMesh& self = *static_cast<GlyphMesh*>(mesh);
-  const GLuint index = indexOf(vertex);
+  const std::uint32_t index = indexOf(vertex);
   const std::size_t seen = self.primitiveVertices_++;
-  std::vector<GLuint>& out = self.faceIndices_;
+  std::vector<std::uint32_t>& out = self.faceIndices_;
   if (self.primitiveMode_ == GL_TRIANGLES) {
     out.push_back(index);
   } else if (seen < 2) {
@@ -184,7 +184,7 @@ void GlyphMesh::buildStrip() {
   // Each face is flat and its triangles do not overlap, so they may go in
   // any order; the walls go round each contour in theirs.
   TriangleStrip strip;
-  strip.addMesh(std::vector<std::uint32_t>(faceIndices_.begin(), faceIndices_.end()));
+  strip.addMesh(faceIndices_);
   // The back is the front seen from behind: the same triangles, each with
   // its corners in the reverse order.
   const auto back = static_cast<std::uint32_t>(points);

@@ -70,9 +70,9 @@ class GlyphMesh {
   bool tessellationFailed_ = false;
   GLenum primitiveMode_ = GL_TRIANGLES;  // of the tessellator's primitive under way
   std::size_t primitiveVertices_ = 0;
-  GLuint primitiveFirst_[2] = {};         // fan: centre and last; strip: last two
+  std::uint32_t primitiveFirst_[2] = {};  // fan: centre and last; strip: last two
   std::vector<GLfloat> xy_;               // em coordinates; outline points, then combined ones
-  std::vector<GLuint> faceIndices_;       // front-face triangles, counter-clockwise seen from +z
+  std::vector<std::uint32_t> faceIndices_;  // front-face triangles, counter-clockwise seen from +z
   std::vector<WallPair> wallPairs_;       // around each contour, contour after contour
   std::vector<std::size_t> wallEnds_;     // one past each contour's last pair
   std::vector<GLfloat> edgeNormals_;      // scratch: one outward normal per edge of a contour
