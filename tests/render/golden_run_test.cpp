@@ -1,0 +1,149 @@
+// The program's output compared with a stored run of it: 300 frames, the
+// About window closed and opened again before frame 100. The trace must
+// match the stored one exactly; frames 1 and 150 must match the stored
+// pictures within a small tolerance per pixel. Any change to the scene,
+// the glyph engine or the platform that alters a frame or a trace row
+// shows here, wherever it was made.
+//
+// To store new golden files on purpose, after a change meant to alter the
+// trace or the picture, run from the repository root
+//
+//   CREDITS_REGENERATE_GOLDEN=1 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build -R GoldenRun
+//
+// It rewrites tests/render/data/golden/ (the tests then report themselves
+// skipped). Look at the new frames, and say in the commit what changed in
+// the picture or the trace and why.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "frame_difference.h"
+#include "golden_files.h"
+#include "render_program.h"
+
+namespace {
+
+const QStringList kGoldenRun = {"--frames", "300", "--reopen-at", "100", "--no-progress"};
+
+// With --every 149 the run writes frames 1, 150 and 299.
+const QStringList kComparedFrames = {"frame-000001.png", "frame-000150.png"};
+
+// Two rasterizers may round an edge pixel's coverage or a texel's weight
+// differently. Measured against this Mesa's llvmpipe: its softpipe, a
+// rasterizer of another design, moves most pixels by 1 to 4 steps and
+// about 200 edge pixels (of 135,315) by more than 16. A glyph left out of
+// a name changes about 270 pixels beyond the tolerance, a frame drawn one
+// step early or late about 14,000.
+constexpr int kChannelTolerance = 16;
+constexpr qsizetype kMostPixelsOver = 150;
+
+QByteArray contentsOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The stored frames are kept with the strongest deflate: they live in the
+// repository.
+bool storeFrame(const QImage& image, const QString& path) {
+  QImageWriter writer(path, "png");
+  writer.setCompression(100);
+  return writer.write(image);
+}
+
+// The first line where the traces part, with the names of the columns
+// that differ there.
+std::string firstTraceDifference(const QByteArray& expected, const QByteArray& actual) {
+  const QStringList want = QString::fromUtf8(expected).split(QLatin1Char('\n'));
+  const QStringList got = QString::fromUtf8(actual).split(QLatin1Char('\n'));
+  const QStringList columns = want.front().split(QLatin1Char(','));
+  for (qsizetype k = 0; k < std::max(want.size(), got.size()); ++k) {
+    const QString wantLine = want.value(k, QStringLiteral("(no line)"));
+    const QString gotLine = got.value(k, QStringLiteral("(no line)"));
+    if (wantLine == gotLine) continue;
+    const QStringList wantFields = wantLine.split(QLatin1Char(','));
+    const QStringList gotFields = gotLine.split(QLatin1Char(','));
+    QStringList differing;
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+      if (wantFields.value(c) != gotFields.value(c)) differing << columns[c];
+    }
+    return QStringLiteral("line %1 (columns %2)\n  stored: %3\n  now:    %4")
+        .arg(k + 1)
+        .arg(differing.join(QStringLiteral(", ")), wantLine, gotLine)
+        .toStdString();
+  }
+  return "none";
+}
+
+ProgramRun runGolden(const QStringList& outputs) {
+  const ProgramRun run = runCreditsRender(kGoldenRun + outputs);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(run.errLines().isEmpty()) << run.err;
+  return run;
+}
+
+TEST(GoldenRun, TheTraceIsTheStoredOneRowForRow) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("trace.csv"));
+  runGolden({"--trace", path});
+  const QByteArray actual = contentsOf(path);
+  ASSERT_FALSE(actual.isEmpty()) << "no trace written";
+  if (regeneratingGoldens()) {
+    ASSERT_TRUE(writeFile(storedGolden(QStringLiteral("trace.csv")), actual));
+    GTEST_SKIP() << "stored a new trace at " << storedGolden(QStringLiteral("trace.csv"));
+  }
+  const QByteArray expected = contentsOf(storedGolden(QStringLiteral("trace.csv")));
+  ASSERT_FALSE(expected.isEmpty()) << "no stored trace at " << storedGolden(QStringLiteral("trace.csv"));
+  if (actual != expected) {
+    const QString kept = failureOutput(QStringLiteral("trace.csv"));
+    writeFile(kept, actual);
+    ADD_FAILURE() << "the trace differs from the stored one first at " << firstTraceDifference(expected, actual)
+                  << "\nthis run's trace: " << kept;
+  }
+}
+
+void expectLikeStored(const QImage& actual, const QString& name) {
+  const QString stored = storedGolden(name);
+  const QImage expected(stored);
+  ASSERT_FALSE(expected.isNull()) << "no stored frame at " << stored;
+  const FrameDifference difference = compareFrames(expected, actual, kChannelTolerance);
+  ASSERT_TRUE(difference.sameSize) << name << " is " << actual.width() << "x" << actual.height() << ", stored "
+                                   << expected.width() << "x" << expected.height();
+  if (difference.pixelsOver <= kMostPixelsOver) return;
+  const QString keptFrame = failureOutput(name);
+  const QString keptDifference = failureOutput(QString(name).replace(QStringLiteral(".png"), "-difference.png"));
+  actual.save(keptFrame);
+  difference.picture.save(keptDifference);
+  ADD_FAILURE() << name << ": " << difference.pixelsOver << " pixels differ by more than " << kChannelTolerance
+                << " (at most " << kMostPixelsOver << " may); the worst, by " << difference.worst << " at ("
+                << difference.worstAt.x() << ", " << difference.worstAt.y() << "), stored #" << std::hex
+                << (difference.expectedAtWorst & 0xffffff) << ", now #" << (difference.actualAtWorst & 0xffffff)
+                << std::dec << "\nthis run's frame: " << keptFrame << "\ndifference: " << keptDifference;
+}
+
+TEST(GoldenRun, FramesOneAndHundredFiftyLookLikeTheStoredOnes) {
+  QTemporaryDir dir;
+  runGolden({"--png", dir.path(), "--every", "149"});
+  for (const QString& name : kComparedFrames) {
+    SCOPED_TRACE(name.toStdString());
+    const QImage actual(QDir(dir.path()).filePath(name));
+    ASSERT_FALSE(actual.isNull()) << "no frame written";
+    if (regeneratingGoldens()) {
+      ASSERT_TRUE(storeFrame(actual, storedGolden(name)));
+    } else {
+      expectLikeStored(actual, name);
+    }
+  }
+  if (regeneratingGoldens()) GTEST_SKIP() << "stored new frames in " << storedGolden(QString());
+}
+
+}  // namespace
