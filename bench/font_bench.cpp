@@ -15,15 +15,15 @@
 #include <memory>
 #include <string>
 
+#include "glyphs/font_face.h"
+#include "glyphs/glyph_outline.h"
 #include "platform/code_page.h"
-#include "platform/font_face.h"
 #include "platform/font_outlines.h"
-#include "platform/glyph_outline.h"
-#include "platform/outline_deviation.h"
 #include "support/bench_program.h"
 #include "support/ftgl_glyph_lists.h"
 #include "support/list_geometry.h"
 #include "support/offscreen_gl.h"
+#include "support/outline_deviation.h"
 #include "support/program_face.h"
 
 namespace {
@@ -133,11 +133,11 @@ TriangleFigures countTriangles(FontBench& bench) {
 // The flattener our builder uses, at the tolerance it uses for a
 // deviation of 0 (one design unit), against the font's own curves.
 double largestDeviation(const ProgramFace& programFace) {
-  win::FreeTypeFace face;
+  glyphs::FreeTypeFace face;
   std::string why;
-  if (!face.open(win::FontFile{programFace.path, 0}, why)) return std::nan("");
+  if (!face.open(glyphs::FontFile{programFace.path, 0}, why)) return std::nan("");
   constexpr double kOneDesignUnit = 1.0;
-  win::FlatOutline flat;
+  glyphs::FlatOutline flat;
   double worst = 0.0;
   for (unsigned code = 0; code < kGlyphs; ++code) {
     const std::optional<char32_t> character = win::ansiCodeToUnicode(static_cast<win::BYTE>(code));
@@ -145,8 +145,8 @@ double largestDeviation(const ProgramFace& programFace) {
     const FT_Int32 flags = FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_TRANSFORM;
     if (FT_Load_Glyph(face.face(), glyph, flags) != 0 || face.face()->glyph->format != FT_GLYPH_FORMAT_OUTLINE) continue;
     const FT_Outline& outline = face.face()->glyph->outline;
-    win::flattenOutline(outline, kOneDesignUnit, flat);
-    worst = std::max(worst, win::maxChordDeviation(outline, flat));
+    glyphs::flattenOutline(outline, kOneDesignUnit, flat);
+    worst = std::max(worst, maxChordDeviation(outline, flat));
   }
   return worst;
 }

@@ -2,15 +2,18 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "glyphs/font_face.h"
+#include "glyphs/glyph_preparation.h"
+#include "platform/code_page.h"
 #include "platform/device_context.h"
-#include "platform/font_face.h"
-#include "platform/glyph_preparation.h"
+#include "platform/font_request.h"
 #include "platform/handle_table.h"
 
 namespace win {
@@ -23,16 +26,31 @@ HandleTable<LOGFONTA>& fonts() {
 }
 
 // An empty screen needs a cause that can be found; nothing else reports it.
+// Every reason this file gives leaves through here.
 void sayWhy(const std::string& why) { std::fprintf(stderr, "wglUseFontOutlinesA: %s\n", why.c_str()); }
 
+// The engine's codes are this platform's ANSI codes.
+std::optional<char32_t> ansiCharacter(std::uint32_t code) { return ansiCodeToUnicode(static_cast<BYTE>(code)); }
+
+GLYPHMETRICSFLOAT windowsMetrics(const glyphs::GlyphMetrics& em) {
+  GLYPHMETRICSFLOAT metrics{};
+  metrics.gmfBlackBoxX = em.blackBoxWidth;
+  metrics.gmfBlackBoxY = em.blackBoxHeight;
+  metrics.gmfptGlyphOrigin.x = em.originX;
+  metrics.gmfptGlyphOrigin.y = em.originY;
+  metrics.gmfCellIncX = em.advanceX;
+  metrics.gmfCellIncY = em.advanceY;
+  return metrics;
+}
+
 // One glyph's list: its solid, then the advance.
-void compileGlyph(const PreparedGlyph& glyph, DWORD code, GLuint list) {
+void compileGlyph(const glyphs::PreparedGlyph& glyph, DWORD code, GLuint list) {
   if (!glyph.tessellated) {
     sayWhy("the outline of code " + std::to_string(code) + " cannot be tessellated; its list draws nothing");
   }
   glNewList(list, GL_COMPILE);
   glyph.mesh.drawSolid();
-  glTranslatef(glyph.metrics.gmfCellIncX, 0.0F, 0.0F);
+  glTranslatef(glyph.metrics.advanceX, 0.0F, 0.0F);
   glEndList();
 }
 
@@ -99,17 +117,17 @@ BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT
     return FALSE;
   }
   std::string why;
-  const std::optional<FontFile> file = matchFontFile(*font, why);
-  FreeTypeFace face;
+  const std::optional<glyphs::FontFile> file = glyphs::matchFontFile(faceRequestOf(*font), why);
+  glyphs::FreeTypeFace face;
   if (!file || !face.open(*file, why)) {
     sayWhy("no outline font for " + describe(*font) + ": " + why);
     return FALSE;
   }
   // The lists are compiled in code order as the solids come ready.
-  GlyphPreparation glyphs(face.face(), first, count, deviation, extrusion);
+  glyphs::GlyphPreparation prepared(face.face(), ansiCharacter, first, count, deviation, extrusion);
   for (DWORD k = 0; k < count; ++k) {
-    const PreparedGlyph& glyph = glyphs.glyph(k);
-    if (metrics != nullptr) metrics[k] = glyph.metrics;
+    const glyphs::PreparedGlyph& glyph = prepared.glyph(k);
+    if (metrics != nullptr) metrics[k] = windowsMetrics(glyph.metrics);
     compileGlyph(glyph, first + k, listBase + k);
   }
   return TRUE;

@@ -3,7 +3,9 @@
 //
 // A font is a record of what was asked for, as on Windows; the face behind
 // it is found when glyphs are built: fontconfig's best match for the face
-// name, weight, slant and character set, loaded with FreeType.
+// name, weight, slant and character set, loaded with FreeType. The glyph
+// engine (glyphs/) makes the solids; this adapter speaks the Windows
+// records and compiles the solids into display lists.
 #pragma once
 
 #include "platform/windows_types.h"
@@ -84,12 +86,10 @@ int GetObjectA(HGDIOBJ object, int bufferSize, void* buffer);
 // the font selected into dc; a code is an ANSI code (platform/code_page.h).
 // Each list draws the glyph as a solid: the front face at z = 0 with normal
 // +z, the back face at z = -extrusion with normal -z, and side walls with
-// outward normals, the em square scaled to 1.0 (platform/glyph_mesh.h). The
-// face is held once, in one of `count` further lists reserved here, which
-// the glyph's list calls for the front and the back. Curves are flattened to
-// within `deviation` em (0: one design unit). The list ends by translating x
-// by the glyph's advance and changes no other GL state but the current
-// normal. Needs a current context.
+// outward normals, the em square scaled to 1.0 (glyphs/glyph_mesh.h).
+// Curves are flattened to within `deviation` em (0: one design unit). The
+// list ends by translating x by the glyph's advance and changes no other GL
+// state but the current normal. Needs a current context.
 //
 // Returns FALSE, builds nothing and says why on stderr when no face can be
 // loaded, when dc has no font, for any format but WGL_FONT_POLYGONS, and

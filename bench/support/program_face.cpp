@@ -1,7 +1,8 @@
 #include "support/program_face.h"
 
-#include "platform/font_face.h"
+#include "glyphs/font_face.h"
 #include "platform/font_outlines.h"
+#include "platform/font_request.h"
 
 win::HFONT createProgramFont() {
   return win::CreateFontA(-24, 0, 0, 0, win::FW_BOLD, 0, 0, 0, win::DEFAULT_CHARSET, win::OUT_TT_PRECIS,
@@ -14,13 +15,13 @@ std::optional<ProgramFace> findProgramFace(std::string& why) {
     why = "the font request cannot be read back";
     return std::nullopt;
   }
-  const std::optional<win::FontFile> file = win::matchFontFile(request, why);
+  const std::optional<glyphs::FontFile> file = glyphs::matchFontFile(win::faceRequestOf(request), why);
   if (!file) return std::nullopt;
   if (file->index != 0) {
     why = file->path + " is a collection; its face " + std::to_string(file->index) + " is not the first";
     return std::nullopt;
   }
-  win::FreeTypeFace face;
+  glyphs::FreeTypeFace face;
   if (!face.open(*file, why)) return std::nullopt;
   return ProgramFace{file->path, face.face()->units_per_EM};
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/code_page.h"
+#include "platform/font_request.h"
 
 GlyphLists::GlyphLists(QSize size) : size_(size), gl_(size) {
   const win::HFONT font =
@@ -17,7 +18,7 @@ GlyphLists::GlyphLists(QSize size) : size_(size), gl_(size) {
   win::LOGFONTA request{};
   win::GetObjectA(font, sizeof request, &request);
   std::string why;
-  const std::optional<win::FontFile> file = win::matchFontFile(request, why);
+  const std::optional<glyphs::FontFile> file = glyphs::matchFontFile(win::faceRequestOf(request), why);
   if (!file || !face_.open(*file, why)) std::fprintf(stderr, "no reference face: %s\n", why.c_str());
 }
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/font_face.h"
+#include "glyphs/font_face.h"
 #include "platform/font_outlines.h"
 #include "support/offscreen_gl.h"
 
@@ -36,7 +36,7 @@ class GlyphLists {
   OffscreenGl gl_;
   GLuint base_ = 0;
   std::array<win::GLYPHMETRICSFLOAT, 255> metrics_{};
-  win::FreeTypeFace face_;
+  glyphs::FreeTypeFace face_;
 };
 
 // The triangles GL is given while a list runs, read back in feedback mode,

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "glyph_lists.h"
-#include "platform/glyph_mesh.h"
-#include "platform/glyph_outline.h"
-#include "platform/outline_deviation.h"
+#include "glyphs/glyph_mesh.h"
+#include "glyphs/glyph_outline.h"
+#include "support/outline_deviation.h"
 
 namespace {
 
@@ -25,13 +25,13 @@ class ChordDeviation : public ::testing::TestWithParam<double> {
 TEST_P(ChordDeviation, StaysWithinTheTolerance) {
   const double tolerance = GetParam();
   ASSERT_NE(lists_.face(), nullptr);
-  win::FlatOutline flat;
+  glyphs::FlatOutline flat;
   double worst = 0.0;
   int worstCode = 0;
   for (int code = 0; code <= 254; ++code) {
     ASSERT_EQ(FT_Load_Glyph(lists_.face(), lists_.glyphIndex(code), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING), 0);
-    win::flattenOutline(lists_.face()->glyph->outline, tolerance, flat);
-    const double deviation = win::maxChordDeviation(lists_.face()->glyph->outline, flat);
+    glyphs::flattenOutline(lists_.face()->glyph->outline, tolerance, flat);
+    const double deviation = maxChordDeviation(lists_.face()->glyph->outline, flat);
     if (deviation > worst) worst = deviation, worstCode = code;
   }
   EXPECT_LE(worst, tolerance) << GlyphLists::describe(worstCode);
@@ -80,7 +80,7 @@ namespace {
 // under the nonzero rule the overlap is filled once, not cut out.
 TEST(GlyphMeshWinding, OverlappingContoursFillTheirUnion) {
   OffscreenGl gl(QSize(16, 16));
-  win::FlatOutline outline;
+  glyphs::FlatOutline outline;
   const auto square = [&outline](double x, double y) {
     // Clockwise, the fill on the right, as TrueType turns outer contours.
     for (const auto& [px, py] : {std::pair{x, y}, {x, y + 2}, {x + 2, y + 2}, {x + 2, y}}) {
@@ -90,7 +90,7 @@ TEST(GlyphMeshWinding, OverlappingContoursFillTheirUnion) {
   };
   square(0, 0);
   square(1, 1);
-  win::GlyphMesh mesh;
+  glyphs::GlyphMesh mesh;
   ASSERT_TRUE(mesh.build(outline, 0.25, 0.2F));  // within the view of feedTriangles
   const GLuint list = glGenLists(1);
   glNewList(list, GL_COMPILE);

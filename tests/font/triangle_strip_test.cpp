@@ -1,6 +1,6 @@
 // Triangles joined into one strip: the strip must draw exactly the
 // triangles it was given, each with its winding, and little else.
-#include "platform/triangle_strip.h"
+#include "glyphs/triangle_strip.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST(TriangleStrip, DrawsExactlyTheTrianglesGivenWithTheirWinding) {
       {"band of 12", band(12), false, 2 * 12 + 2},
   };
   for (const Case& c : cases) {
-    win::TriangleStrip strip;
+    glyphs::TriangleStrip strip;
     if (c.mesh) {
       strip.addMesh(c.triangles);
     } else {
@@ -103,7 +103,7 @@ TEST(TriangleStrip, DrawsExactlyTheTrianglesGivenWithTheirWinding) {
 }
 
 TEST(TriangleStrip, PiecesAddedOneAfterAnotherKeepTheirOrderAndWinding) {
-  win::TriangleStrip strip;
+  glyphs::TriangleStrip strip;
   strip.addMesh(grid(3, 2));
   strip.addMesh({100, 101, 102});
   strip.addInOrder(band(4));

@@ -1,10 +1,10 @@
-#include "platform/triangle_strip.h"
+#include "glyphs/triangle_strip.h"
 
 #include <cstddef>
 
-#include "platform/mesh_walk.h"
+#include "glyphs/mesh_walk.h"
 
-namespace win {
+namespace glyphs {
 
 namespace {
 
@@ -122,4 +122,4 @@ void TriangleStrip::start(const Triangle& t, bool atEvenPlace) {
   strip_.insert(strip_.end(), placed.begin(), placed.end());
 }
 
-}  // namespace win
+}  // namespace glyphs

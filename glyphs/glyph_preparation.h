@@ -1,7 +1,8 @@
-// The glyphs' solids, made ahead of their display lists. Only compiling a
-// list needs the GL context; loading, flattening and tessellating a glyph
-// do not, so worker threads do them while the caller compiles the lists of
-// the glyphs before, in code order.
+// The glyphs' solids, made ahead of the caller, which takes them in code
+// order to compile each into a display list. Only compiling a list needs
+// the GL context; loading, flattening and tessellating a glyph do not, so
+// worker threads do them while the caller compiles the lists of the glyphs
+// before.
 //
 // Each worker takes the next glyph nobody has taken and builds its solid,
 // reading outlines from the face, in code order, as far as that glyph (a
@@ -15,29 +16,40 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
-#include "platform/font_outlines.h"
-#include "platform/glyph_mesh.h"
-#include "platform/glyph_outline.h"
+#include "glyphs/glyph_mesh.h"
+#include "glyphs/glyph_metrics.h"
+#include "glyphs/glyph_outline.h"
 
-namespace win {
+namespace glyphs {
+
+// The character a code stands for in the caller's encoding; nothing where
+// it stands for none, which gets the face's missing-glyph shape, as does a
+// character the face lacks. Called by one thread at a time.
+using CharacterOfCode = std::function<std::optional<char32_t>(std::uint32_t code)>;
 
 struct PreparedGlyph {
   GlyphMesh mesh;
-  GLYPHMETRICSFLOAT metrics{};  // all zero for a code the face has no outline for
-  bool tessellated = true;      // false: the tessellator refused the outline, the mesh is empty
+  GlyphMetrics metrics{};   // all zero for a code the face has no outline for
+  bool tessellated = true;  // false: the tessellator refused the outline, the mesh is empty
 };
 
 class GlyphPreparation {
  public:
   // Prepares codes first .. first + count - 1 of `face`, which must stay
-  // open, and untouched by anyone else, until this object is gone.
-  GlyphPreparation(FT_Face face, DWORD first, DWORD count, FLOAT deviation, FLOAT extrusion);
+  // open, and untouched by anyone else, until this object is gone. Curves
+  // are flattened to within `deviation` em (0: one design unit); the
+  // solids are `extrusion` em deep.
+  GlyphPreparation(FT_Face face, CharacterOfCode characterOf, std::uint32_t first, std::size_t count, float deviation,
+                   float extrusion);
   ~GlyphPreparation();
   GlyphPreparation(const GlyphPreparation&) = delete;
   GlyphPreparation& operator=(const GlyphPreparation&) = delete;
@@ -62,12 +74,15 @@ class GlyphPreparation {
   static void awaitBuilt(const Slot& slot);
   void fail() noexcept;
 
+  FT_UInt glyphIndexOf(std::uint32_t code) const;
+
   FT_Face face_;
-  DWORD first_;
+  CharacterOfCode characterOf_;  // under faceLock_
+  std::uint32_t first_;
   std::size_t count_;
   double scale_;      // em per design unit
   double tolerance_;  // design units
-  FLOAT extrusion_;
+  float extrusion_;
   std::unique_ptr<Slot[]> slots_;
   std::mutex faceLock_;
   std::size_t outlined_ = 0;  // outlines read, in code order; under faceLock_
@@ -78,4 +93,4 @@ class GlyphPreparation {
   std::vector<std::thread> workers_;
 };
 
-}  // namespace win
+}  // namespace glyphs

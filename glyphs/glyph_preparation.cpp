@@ -1,42 +1,11 @@
-#include "platform/glyph_preparation.h"
+#include "glyphs/glyph_preparation.h"
 
-#include <algorithm>
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <system_error>
+#include <utility>
 
-#include "platform/code_page.h"
-#include "platform/glyph_outline.h"
-
-namespace win {
-
-namespace {
-
-FT_UInt glyphIndexOf(FT_Face face, DWORD code) {
-  const std::optional<char32_t> character = ansiCodeToUnicode(static_cast<BYTE>(code));
-  // An undefined code, like a character the face lacks, gets the face's
-  // missing-glyph shape, glyph 0.
-  return character ? FT_Get_Char_Index(face, *character) : 0;
-}
-
-GLYPHMETRICSFLOAT metricsOf(const FT_GlyphSlot slot, double scale) {
-  const FT_Glyph_Metrics& m = slot->metrics;
-  GLYPHMETRICSFLOAT metrics{};
-  metrics.gmfBlackBoxX = static_cast<FLOAT>(static_cast<double>(m.width) * scale);
-  metrics.gmfBlackBoxY = static_cast<FLOAT>(static_cast<double>(m.height) * scale);
-  metrics.gmfptGlyphOrigin.x = static_cast<FLOAT>(static_cast<double>(m.horiBearingX) * scale);
-  metrics.gmfptGlyphOrigin.y = static_cast<FLOAT>(static_cast<double>(m.horiBearingY) * scale);
-  metrics.gmfCellIncX = static_cast<FLOAT>(static_cast<double>(m.horiAdvance) * scale);
-  metrics.gmfCellIncY = 0.0F;
-  return metrics;
-}
-
-}  // namespace
-
-// Builders beside the outline reader, which builds too once the outlines
-// are read: enough to keep up with the list compile, and no more.
-constexpr unsigned kMostBuilders = 3;
+namespace glyphs {
 
 // Workers beside the caller: enough to keep ahead of the list compile, and
 // no more.
@@ -46,8 +15,10 @@ constexpr unsigned kMostWorkers = 3;
 // virtual machine: it spins this long before it sleeps.
 constexpr std::chrono::microseconds kLongestSpin(1000);
 
-GlyphPreparation::GlyphPreparation(FT_Face face, DWORD first, DWORD count, FLOAT deviation, FLOAT extrusion)
+GlyphPreparation::GlyphPreparation(FT_Face face, CharacterOfCode characterOf, std::uint32_t first, std::size_t count,
+                                   float deviation, float extrusion)
     : face_(face),
+      characterOf_(std::move(characterOf)),
       first_(first),
       count_(count),
       scale_(1.0 / face->units_per_EM),
@@ -139,18 +110,23 @@ void GlyphPreparation::fail() noexcept {
   }
 }
 
+FT_UInt GlyphPreparation::glyphIndexOf(std::uint32_t code) const {
+  const std::optional<char32_t> character = characterOf_(code);
+  return character ? FT_Get_Char_Index(face_, *character) : 0;
+}
+
 void GlyphPreparation::readOutline(std::size_t k) {
-  const DWORD code = first_ + static_cast<DWORD>(k);
+  const std::uint32_t code = first_ + static_cast<std::uint32_t>(k);
   Slot& slot = slots_[k];
   const FT_Int32 flags = FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_TRANSFORM;
   const bool loaded =
-      FT_Load_Glyph(face_, glyphIndexOf(face_, code), flags) == 0 && face_->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
+      FT_Load_Glyph(face_, glyphIndexOf(code), flags) == 0 && face_->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
   if (loaded) {
     flattenOutline(face_->glyph->outline, tolerance_, slot.outline);
-    slot.glyph.metrics = metricsOf(face_->glyph, scale_);
+    slot.glyph.metrics = emMetrics(face_->glyph->metrics, scale_);
   } else {
     slot.outline.clear();
   }
 }
 
-}  // namespace win
+}  // namespace glyphs

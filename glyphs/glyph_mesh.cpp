@@ -1,11 +1,11 @@
-#include "platform/glyph_mesh.h"
+#include "glyphs/glyph_mesh.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "platform/triangle_strip.h"
+#include "glyphs/triangle_strip.h"
 
-namespace win {
+namespace glyphs {
 
 namespace {
 
@@ -231,4 +231,4 @@ void GlyphMesh::drawSolid() const {
   glEnd();
 }
 
-}  // namespace win
+}  // namespace glyphs

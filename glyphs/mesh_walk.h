@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace win {
+namespace glyphs {
 
 class MeshWalk {
  public:
@@ -56,4 +56,4 @@ class MeshWalk {
   std::uint32_t walk_ = 0;
 };
 
-}  // namespace win
+}  // namespace glyphs

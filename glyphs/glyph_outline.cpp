@@ -1,10 +1,10 @@
-#include "platform/glyph_outline.h"
+#include "glyphs/glyph_outline.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace win {
+namespace glyphs {
 
 namespace {
 
@@ -206,4 +206,4 @@ void flattenOutline(const FT_Outline& outline, double tolerance, FlatOutline& ou
   }
 }
 
-}  // namespace win
+}  // namespace glyphs

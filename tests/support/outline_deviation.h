@@ -6,12 +6,8 @@
 #include <ft2build.h>
 #include FT_OUTLINE_H
 
-#include "platform/glyph_outline.h"
-
-namespace win {
+#include "glyphs/glyph_outline.h"
 
 // The largest distance, in design units, from a sampled point of the
 // outline's curves to the nearest chord of `flat`.
-double maxChordDeviation(const FT_Outline& outline, const FlatOutline& flat);
-
-}  // namespace win
+double maxChordDeviation(const FT_Outline& outline, const glyphs::FlatOutline& flat);

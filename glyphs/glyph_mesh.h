@@ -18,9 +18,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/glyph_outline.h"
+#include "glyphs/glyph_outline.h"
 
-namespace win {
+namespace glyphs {
 
 class GlyphMesh {
  public:
@@ -80,4 +80,4 @@ class GlyphMesh {
   std::vector<std::uint32_t> strip_;      // the solid, as vertices_ numbers
 };
 
-}  // namespace win
+}  // namespace glyphs

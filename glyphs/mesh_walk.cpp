@@ -1,9 +1,9 @@
-#include "platform/mesh_walk.h"
+#include "glyphs/mesh_walk.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace win {
+namespace glyphs {
 
 MeshWalk::MeshWalk(const std::vector<std::uint32_t>& triangles)
     : triangles_(triangles), neighbours_(triangles.size() / 3 * 3, kNone), seen_(triangles.size() / 3, 0) {
@@ -111,4 +111,4 @@ std::uint32_t MeshWalk::otherCorner(std::uint32_t t, std::uint32_t a, std::uint3
   return a;
 }
 
-}  // namespace win
+}  // namespace glyphs

@@ -1,4 +1,4 @@
-#include "platform/font_face.h"
+#include "glyphs/font_face.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <tuple>
 
-namespace win {
+namespace glyphs {
 
 namespace {
 
@@ -15,45 +15,34 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
-std::string faceNameOf(const LOGFONTA& request) {
-  std::string name;
-  for (const CHAR c : request.lfFaceName) {
-    if (c == '\0') break;
-    name.push_back(c);
-  }
-  return name;
-}
-
-Pattern requestPattern(const LOGFONTA& request) {
+Pattern requestPattern(const FaceRequest& request) {
   Pattern pattern(FcPatternCreate());
-  const std::string family = faceNameOf(request);
-  if (!family.empty()) FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  const int weight = request.lfWeight == FW_DONTCARE ? FW_NORMAL : request.lfWeight;
-  FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(weight));
-  FcPatternAddInteger(pattern.get(), FC_SLANT, request.lfItalic != 0 ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  if (!request.family.empty()) {
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family.c_str()));
+  }
+  FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(request.weight));
+  FcPatternAddInteger(pattern.get(), FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-  // Fontconfig knows languages, not Windows character sets: a Russian font
-  // is one that covers Russian.
-  if (request.lfCharSet == RUSSIAN_CHARSET) {
-    FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ru"));
+  if (!request.language.empty()) {
+    FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(request.language.c_str()));
   }
   FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   return pattern;
 }
 
-std::optional<FontFile> lookUpFontFile(const LOGFONTA& request, std::string& why) {
+std::optional<FontFile> lookUpFontFile(const FaceRequest& request, std::string& why) {
   const Pattern pattern = requestPattern(request);
   FcResult result = FcResultNoMatch;
   const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
   FcChar8* path = nullptr;
   FcBool outline = FcFalse;
   if (match == nullptr || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) {
-    why = "fontconfig has no font for \"" + faceNameOf(request) + "\"";
+    why = "fontconfig has no font for \"" + request.family + "\"";
     return std::nullopt;
   }
   if (FcPatternGetBool(match.get(), FC_OUTLINE, 0, &outline) != FcResultMatch || outline != FcTrue) {
-    why = "fontconfig's best match for \"" + faceNameOf(request) + "\", " + reinterpret_cast<const char*>(path) +
+    why = "fontconfig's best match for \"" + request.family + "\", " + reinterpret_cast<const char*>(path) +
           ", has no outlines";
     return std::nullopt;
   }
@@ -65,12 +54,13 @@ std::optional<FontFile> lookUpFontFile(const LOGFONTA& request, std::string& why
 
 }  // namespace
 
-// Fontconfig's answer for a request does not change while the program runs;
-// each opening of the About window asks again, and a match costs about a
+// Fontconfig's answer for a request does not change while the program runs,
+// and the same request comes with every build of the glyphs (the credits
+// build theirs at each opening of the About window); a match costs about a
 // millisecond.
-std::optional<FontFile> matchFontFile(const LOGFONTA& request, std::string& why) {
-  static std::map<std::tuple<std::string, LONG, BYTE, BYTE>, FontFile> known;
-  const auto key = std::make_tuple(faceNameOf(request), request.lfWeight, request.lfItalic, request.lfCharSet);
+std::optional<FontFile> matchFontFile(const FaceRequest& request, std::string& why) {
+  static std::map<std::tuple<std::string, int, bool, std::string>, FontFile> known;
+  const auto key = std::make_tuple(request.family, request.weight, request.italic, request.language);
   if (const auto it = known.find(key); it != known.end()) return it->second;
   std::optional<FontFile> file = lookUpFontFile(request, why);
   if (file) known.emplace(key, *file);
@@ -100,4 +90,4 @@ bool FreeTypeFace::open(const FontFile& file, std::string& why) {
   return true;
 }
 
-}  // namespace win
+}  // namespace glyphs

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace win {
+namespace glyphs {
 
 class TriangleStrip {
  public:
@@ -41,4 +41,4 @@ class TriangleStrip {
   std::vector<std::uint32_t> strip_;
 };
 
-}  // namespace win
+}  // namespace glyphs

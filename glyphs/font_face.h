@@ -1,5 +1,5 @@
-// The face behind a logical font: fontconfig's best match for the request,
-// opened with FreeType for its outlines in design units.
+// The face behind a font request: fontconfig's best match for it, opened
+// with FreeType for its outlines in design units.
 #pragma once
 
 #include <ft2build.h>
@@ -8,19 +8,24 @@
 #include <optional>
 #include <string>
 
-#include "platform/font_outlines.h"
+namespace glyphs {
 
-namespace win {
+// What a face is asked for by.
+struct FaceRequest {
+  std::string family;    // empty: fontconfig's default family
+  int weight = 400;      // on the OpenType scale: 400 regular, 700 bold
+  bool italic = false;
+  std::string language;  // a language the face must cover, such as "ru"; empty: any
+};
 
 struct FontFile {
   std::string path;
   int index = 0;  // face within a collection file
 };
 
-// The best scalable outline face for the request's face name, weight,
-// slant and character set; nothing, with the reason in `why`, when
-// fontconfig has none.
-std::optional<FontFile> matchFontFile(const LOGFONTA& request, std::string& why);
+// The best scalable outline face for the request; nothing, with the
+// reason in `why`, when fontconfig has none.
+std::optional<FontFile> matchFontFile(const FaceRequest& request, std::string& why);
 
 // An open FreeType face with a library of its own, closed with the object.
 class FreeTypeFace {
@@ -39,4 +44,4 @@ class FreeTypeFace {
   FT_Face face_ = nullptr;
 };
 
-}  // namespace win
+}  // namespace glyphs

@@ -1,11 +1,9 @@
-#include "platform/outline_deviation.h"
+#include "support/outline_deviation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
-
-namespace win {
 
 namespace {
 
@@ -81,13 +79,13 @@ int cubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void*
 
 }  // namespace
 
-double maxChordDeviation(const FT_Outline& outline, const FlatOutline& flat) {
+double maxChordDeviation(const FT_Outline& outline, const glyphs::FlatOutline& flat) {
   Measure measure;
   for (std::size_t c = 0; c < flat.contourEnds.size(); ++c) {
     const std::size_t begin = flat.contourBegin(c), end = flat.contourEnds[c];
     for (std::size_t k = begin; k < end; ++k) {
-      const OutlinePoint& a = flat.points[k];
-      const OutlinePoint& b = flat.points[k + 1 < end ? k + 1 : begin];
+      const glyphs::OutlinePoint& a = flat.points[k];
+      const glyphs::OutlinePoint& b = flat.points[k + 1 < end ? k + 1 : begin];
       measure.chords.push_back({a.x, a.y, b.x, b.y});
     }
   }
@@ -99,5 +97,3 @@ double maxChordDeviation(const FT_Outline& outline, const FlatOutline& flat) {
   FT_Outline_Decompose(const_cast<FT_Outline*>(&outline), &funcs, &measure);
   return measure.worst;
 }
-
-}  // namespace win

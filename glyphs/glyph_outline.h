@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace win {
+namespace glyphs {
 
 struct OutlinePoint {
   double x;
@@ -50,4 +50,4 @@ int cubicSteps(const FT_Vector& from, const FT_Vector& control1, const FT_Vector
 // (fewer than three distinct points) are left out.
 void flattenOutline(const FT_Outline& outline, double tolerance, FlatOutline& out);
 
-}  // namespace win
+}  // namespace glyphs
