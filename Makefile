@@ -5,7 +5,7 @@
 # make bench - build and run the benchmarks
 
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
-            libfreetype-dev libfontconfig-dev fonts-liberation2 \
+            libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-cantarell \
             googletest libgtest-dev libbenchmark-dev libftgl-dev \
             xvfb xauth
 JOBS := $(shell nproc)

@@ -1,6 +1,7 @@
 // The program: the main window first; closing it ends the program.
 #include <QApplication>
 
+#include "app/dialog_font.h"
 #include "app/main_window.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
   // The title of the message boxes. Set as the name rather than the display
   // name, which Qt would append to every window caption.
   QApplication::setApplicationName(QStringLiteral("credits"));
+  useDialogFont();
   test mainWindow;
   mainWindow.show();
   return QApplication::exec();

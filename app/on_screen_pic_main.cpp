@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "app/embedded_window_tabs.h"
 #include "app/twips.h"
 #include "gl/opengl_control.h"
 #include "platform/device_context.h"
@@ -19,6 +20,7 @@ OnScreenPicMain::OnScreenPicMain(QWidget& aboutWindow) : area_(kLeft, kTop, kWid
   container_ = QWidget::createWindowContainer(window, &aboutWindow);
   container_->setObjectName(QStringLiteral("picMain"));
   container_->setFocusPolicy(Qt::StrongFocus);
+  new EmbeddedWindowTabs(*window, *container_);
   applyGeometry();
   window->create();
   win::SurfaceHooks hooks;

@@ -38,7 +38,8 @@ class OnScreenPicMain : public PicMainSurface, public PictureBox {
   void releaseDeviceContext() override;
   void setPresentGate(std::function<void()> gate) override { presentGate_ = std::move(gate); }
 
-  // The native GL window; it receives its own key events.
+  // The native GL window; it receives its own key events, and passes Tab
+  // and Shift+Tab on to the container.
   QWindow* glWindow() const { return window_; }
 
   double Height() const override { return area_.Height(); }

@@ -1,4 +1,4 @@
-// The outline font against FTGL: building the 255 glyph lists, the
+// The outline font against FTGL: building the 256 glyph lists, the
 // triangles they hold, and how closely our flattened curves follow the
 // font's.
 //
@@ -29,7 +29,7 @@
 namespace {
 
 constexpr GLsizei kBlock = 256;
-constexpr unsigned kGlyphs = 255;
+constexpr unsigned kGlyphs = 256;
 constexpr float kExtrusion = 0.2F;
 constexpr int kIterations = 3;
 constexpr int kRepetitions = 9;

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr unsigned kGlyphs = 255;
+constexpr unsigned kGlyphs = 256;
 constexpr GLuint kSceneLists = 4;
 constexpr float kExtrusion = 0.2F;
 constexpr int kFrames = 248;

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "scene/device_pixels.h"
 #include "scene/font_class.h"
 
 namespace {
@@ -77,9 +78,11 @@ void fontClass::compileHeaderList() {
   glPrint(QStringLiteral("Version:"));
   glPopMatrix();
 
-  // The line width is left at 3 after the list; nothing else draws lines.
+  // Lines 3 pixels wide at a device-pixel ratio of 1, as thick on a scaled
+  // surface; the width is left set after the list, and nothing else draws
+  // lines.
   glPushMatrix();
-  glLineWidth(3.0F);
+  glLineWidth(static_cast<float>(3.0 * devicePixelScale(about_.picMain())));
   glTranslatef(0.0F, 1.0F, -4.8F);
   glColor4d(0.75, 0.85, 0.75, 0.7);
   issueLineFrame(0.6);

@@ -15,6 +15,7 @@
 #include "platform/gl_context.h"
 #include "scene/about_view.h"
 #include "scene/column_view.h"
+#include "scene/device_pixels.h"
 #include "scene/font_class.h"
 
 namespace {
@@ -23,11 +24,9 @@ constexpr GLuint kHeaderList = 1;
 constexpr GLuint kBackdropList = 2;
 constexpr GLuint kOverlayList = 3;
 
-// The column's clipping band in device pixels: 640 x 155 from (1, 60) at a
-// device-pixel ratio of 1, scaled with the surface otherwise so the band
-// covers the same part of the picture.
+// The column's clipping band: 640 x 155 from (1, 60), in pixels at a
+// device-pixel ratio of 1.
 void setColumnScissor(double ratio) {
-  if (!(ratio > 0.0) || !std::isfinite(ratio)) ratio = 1.0;
   const auto scaled = [ratio](int pixels) { return static_cast<GLint>(std::nearbyint(pixels * ratio)); };
   glScissor(scaled(1), scaled(60), scaled(640), scaled(155));
 }
@@ -41,7 +40,7 @@ void fontClass::renderAll() {
 
   glCallList(kHeaderList);
 
-  setColumnScissor(about_.picMain().devicePixelRatio());
+  setColumnScissor(devicePixelScale(about_.picMain()));
   glEnable(GL_SCISSOR_TEST);
   glPushMatrix();
   glTranslatef(-9.0F, scrollY.toSingle(), -15.0F);

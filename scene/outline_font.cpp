@@ -37,10 +37,10 @@ void fontClass::createOutlineFont() {
   const win::HFONT font = win::CreateFontA(-24, 0, 0, 0, win::FW_BOLD, 0, 0, 0, charset, win::OUT_TT_PRECIS,
                                            win::CLIP_DEFAULT_PRECIS, win::ANTIALIASED_QUALITY, 0, "Arial");
   win::SelectObject(FontModule::hDC, font);
-  // Codes 0 to 254: the last list of the block stays undefined, so code 255
-  // draws nothing.
-  win::wglUseFontOutlinesA(FontModule::hDC, 0, 255, static_cast<win::DWORD>(fontBase), 0.0F, 0.2F,
-                           win::WGL_FONT_POLYGONS, nullptr);
+  // Every code of the block, 255 too: it is the letter я in Windows-1251,
+  // and a name that has it would lose the letter and the space it takes.
+  win::wglUseFontOutlinesA(FontModule::hDC, 0, static_cast<win::DWORD>(kFontLists), static_cast<win::DWORD>(fontBase),
+                           0.0F, 0.2F, win::WGL_FONT_POLYGONS, nullptr);
 }
 
 void fontClass::deleteOutlineFont() {

@@ -13,7 +13,7 @@ GlyphLists::GlyphLists(QSize size) : size_(size), gl_(size) {
                        win::CLIP_DEFAULT_PRECIS, win::ANTIALIASED_QUALITY, 0, "Arial");
   win::SelectObject(gl_.hdc(), font);
   base_ = glGenLists(256);
-  win::wglUseFontOutlinesA(gl_.hdc(), 0, 255, base_, 0.0F, 0.2F, win::WGL_FONT_POLYGONS, metrics_.data());
+  win::wglUseFontOutlinesA(gl_.hdc(), 0, 256, base_, 0.0F, 0.2F, win::WGL_FONT_POLYGONS, metrics_.data());
 
   win::LOGFONTA request{};
   win::GetObjectA(font, sizeof request, &request);
@@ -26,7 +26,7 @@ GlyphLists::~GlyphLists() { glDeleteLists(base_, 256); }
 
 std::vector<int> GlyphLists::printableCodes() {
   std::vector<int> codes;
-  for (int code = 32; code <= 254; ++code) {
+  for (int code = 32; code <= 255; ++code) {
     const std::optional<char32_t> character = win::ansiCodeToUnicode(static_cast<win::BYTE>(code));
     if (character && QChar::isPrint(*character)) codes.push_back(code);
   }

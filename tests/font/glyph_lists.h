@@ -24,7 +24,7 @@ class GlyphLists {
   FT_Face face() const { return face_.face(); }
   QSize size() const { return size_; }
 
-  // Codes 32 to 254 whose Windows-1251 character is printable.
+  // Codes 32 to 255 whose Windows-1251 character is printable.
   static std::vector<int> printableCodes();
   // "code 0xC6 (U+0416 Ж)", for failure messages.
   static std::string describe(int code);
@@ -35,7 +35,7 @@ class GlyphLists {
   QSize size_;
   OffscreenGl gl_;
   GLuint base_ = 0;
-  std::array<win::GLYPHMETRICSFLOAT, 255> metrics_{};
+  std::array<win::GLYPHMETRICSFLOAT, 256> metrics_{};
   glyphs::FreeTypeFace face_;
 };
 

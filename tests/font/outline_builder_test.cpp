@@ -28,7 +28,7 @@ TEST_P(ChordDeviation, StaysWithinTheTolerance) {
   glyphs::FlatOutline flat;
   double worst = 0.0;
   int worstCode = 0;
-  for (int code = 0; code <= 254; ++code) {
+  for (int code = 0; code <= 255; ++code) {
     ASSERT_EQ(FT_Load_Glyph(lists_.face(), lists_.glyphIndex(code), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING), 0);
     glyphs::flattenOutline(lists_.face()->glyph->outline, tolerance, flat);
     const double deviation = maxChordDeviation(lists_.face()->glyph->outline, flat);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <cmath>
+#include <numeric>
 
 #include "gl/font_module.h"
 #include "glyph_lists.h"
@@ -47,6 +49,38 @@ class TextPrinting : public ::testing::Test {
     return triangles;
   }
 
+  // Draws the text flat, white on black, `inkPixelsPerEm` high from
+  // column `inkOrigin`; gives the count of drawn pixels in each column.
+  static constexpr int inkOrigin = 8;
+  static constexpr float inkPixelsPerEm = 96.0F;
+  std::vector<int> inkPerColumn(const QString& text) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int width = viewport[2];
+    const int height = viewport[3];
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(static_cast<float>(inkOrigin), static_cast<float>(height) / 3.0F, 0.0F);
+    glScalef(inkPixelsPerEm, inkPixelsPerEm, 1.0F);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(1.0F, 1.0F, 1.0F);
+    SceneProbe::glPrint(scene_, text);
+    std::vector<GLubyte> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<int> columns(static_cast<std::size_t>(width), 0);
+    for (std::size_t k = 0; k < pixels.size(); ++k) columns[k % static_cast<std::size_t>(width)] += pixels[k] >= 128;
+    return columns;
+  }
+
   // Declared so the scene goes first, while its context is current.
   OffscreenGl gl_;
   TestAbout about_;
@@ -82,20 +116,26 @@ INSTANTIATE_TEST_SUITE_P(Counts, PrintedLength,
                                            Length{257, false, false}, Length{32767, false, false},
                                            Length{32768, false, true}));
 
-// я is code 255, whose list is never defined: it draws nothing and leaves
-// the pen where it was.
-TEST_F(TextPrinting, Code255DrawsNothingAndKeepsThePen) {
-  EXPECT_FLOAT_EQ(print(QStringLiteral("AяB")), print(QStringLiteral("AB")));
-  EXPECT_FLOAT_EQ(print(QStringLiteral("я")), 0.0F);
-  const std::vector<FedTriangle> withYa = trianglesOf(QStringLiteral("AяB"));
-  const std::vector<FedTriangle> without = trianglesOf(QStringLiteral("AB"));
-  ASSERT_EQ(withYa.size(), without.size());
-  for (std::size_t t = 0; t < withYa.size(); ++t) {
-    for (std::size_t v = 0; v < 3; ++v) {
-      ASSERT_EQ(withYa[t][v].x, without[t][v].x) << "triangle " << t;
-      ASSERT_EQ(withYa[t][v].y, without[t][v].y) << "triangle " << t;
-    }
-  }
+// я is code 255 in Windows-1251, the last list of the block, and has its
+// glyph like every other letter: a name that ends in it is printed whole,
+// its pen moved past it.
+TEST_F(TextPrinting, TheLetterYaIsDrawnAndMovesThePen) {
+  const float ya = print(QStringLiteral("я"));
+  EXPECT_GT(ya, 0.3F);
+  const float before = print(QStringLiteral("Иль"));
+  EXPECT_FLOAT_EQ(print(QStringLiteral("Илья")), before + ya);
+
+  // "Илья" draws the pixels of "Иль" and of я; nearly all of я lies past
+  // the pen of "Иль" (its diagonal leg reaches back a little).
+  const int pen = inkOrigin + static_cast<int>(std::lround(before * inkPixelsPerEm));
+  const std::vector<int> name = inkPerColumn(QStringLiteral("Илья"));
+  const std::vector<int> start = inkPerColumn(QStringLiteral("Иль"));
+  const std::vector<int> letter = inkPerColumn(QStringLiteral("я"));
+  const auto sum = [](auto from, auto to) { return std::accumulate(from, to, 0); };
+  const int letterInk = sum(letter.begin(), letter.end());
+  EXPECT_GT(letterInk, 1000);
+  EXPECT_NEAR(sum(name.begin(), name.end()) - sum(start.begin(), start.end()), letterInk, letterInk / 50);
+  EXPECT_GT(sum(name.begin() + pen, name.end()), letterInk * 9 / 10);
 }
 
 // Russian letters select the lists of their Windows-1251 codes; a

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <array>
+#include <vector>
 
 #include "scene/scene_probe.h"
 #include "scene_on_gl.h"
@@ -142,6 +143,44 @@ TEST_F(DisplayLists, HeaderFramesAreTwoRectanglesAtDepthMinus4Point8) {
   GLfloat width = 0.0F;
   glGetFloatv(GL_LINE_WIDTH, &width);
   EXPECT_EQ(width, 3.0F);  // not restored after the list
+}
+
+// The lengths of the unbroken runs of `colour` up the pixel column x.
+std::vector<int> runsOfColour(int x, int height, const std::array<GLubyte, 3>& colour) {
+  std::vector<int> runs;
+  int run = 0;
+  for (int y = 0; y <= height; ++y) {
+    if (y < height && colourAt({x, y}) == colour) {
+      ++run;
+    } else if (run > 0) {
+      runs.push_back(run);
+      run = 0;
+    }
+  }
+  return runs;
+}
+
+// The frames' lines are 3 pixels thick at a device-pixel ratio of 1 and as
+// thick on a scaled surface, which has that many more device pixels.
+TEST(HeaderFrameLines, AreThreePixelsThickTimesTheDevicePixelRatio) {
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE(ratio);
+    const QSize device(465 * ratio, 291 * ratio);
+    OffscreenGl gl(device);
+    TestAbout about;
+    about.picture().setDevicePixelRatio(ratio);
+    fontClass scene{about};
+    scene.Initialize();
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glCallList(1);
+    // Up the middle: the bottom and top edges of each frame.
+    const std::vector<int> edges = runsOfColour(device.width() / 2, device.height(), {191, 217, 191});
+    ASSERT_EQ(edges.size(), 4U);
+    for (const int thickness : edges) EXPECT_NEAR(thickness, 3 * ratio, 1);
+  }
 }
 
 // The labels' glyph calls are recorded into list 1 at set-up; a frame only

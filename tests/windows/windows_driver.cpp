@@ -11,6 +11,8 @@
 //                                   window, after a second of animation
 //   windows_driver about-frame FILE N the About window once N frames are
 //                                   drawn, stopped there
+//   windows_driver captions         whether each caption of both windows
+//                                   is shown whole, one line each
 //
 // Messages of ShowError go to the output as "message: TEXT" lines.
 #include <GL/gl.h>
@@ -26,9 +28,11 @@
 
 #include "app/about.h"
 #include "app/about_window.h"
+#include "app/dialog_font.h"
 #include "app/main_window.h"
 #include "gl/font_module.h"
 #include "platform/gl_context.h"
+#include "caption_fit.h"
 
 namespace {
 
@@ -101,21 +105,29 @@ int aboutAtFrame(test& mainWindow, const QString& file, long frames) {
   return shot.save(file) ? 0 : 1;
 }
 
+int captions(test& mainWindow) {
+  QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
+  for (const QString& line : captionReport(mainWindow, *mainWindow.aboutForm()->window())) say(line);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("credits"));
+  useDialogFont();
   FontModule::setErrorSink([](const QString& message) { say(QStringLiteral("message: ") + message); });
   const QStringList arguments = QApplication::arguments();
   test mainWindow;
   mainWindow.show();
   if (arguments.size() == 2 && arguments[1] == QLatin1String("cycle")) return cycle(mainWindow);
   if (arguments.size() == 2 && arguments[1] == QLatin1String("close-main")) return closeMain(mainWindow);
+  if (arguments.size() == 2 && arguments[1] == QLatin1String("captions")) return captions(mainWindow);
   if (arguments.size() == 3 && arguments[1] == QLatin1String("screenshot")) return screenshot(mainWindow, arguments[2]);
   if (arguments.size() == 4 && arguments[1] == QLatin1String("about-frame")) {
     return aboutAtFrame(mainWindow, arguments[2], arguments[3].toLong());
   }
-  std::fputs("usage: windows_driver cycle | close-main | screenshot FILE | about-frame FILE N\n", stderr);
+  std::fputs("usage: windows_driver cycle | close-main | captions | screenshot FILE | about-frame FILE N\n", stderr);
   return 2;
 }
