@@ -200,7 +200,7 @@ void About::enableMainWindow() {
 
 void About::destroyWindow() {
   keyPreview_.reset();
-  window_->detach();
+  window_->clearHandlers();
   picMain_->releaseDeviceContext();
   window_->hide();
   retired_.push_back(window_);

@@ -5,7 +5,7 @@
 // GL surface object and the scene object stay.
 //
 // The handlers of the window and its controls live here; the window only
-// passes their notifications on.
+// passes their notifications on, through AboutWindowHandlers.
 #pragma once
 
 #include <QPointer>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/about_window.h"
+#include "app/about_window_handlers.h"
 #include "app/frame_pacer.h"
 #include "app/pic_main_surface.h"
 #include "scene/about_view.h"
@@ -24,7 +25,7 @@ class QWidget;
 class fontClass;
 class openGLcontrolClass;
 
-class About final : public AboutView {
+class About final : public AboutView, public AboutWindowHandlers {
  public:
   // mainWindow is enabled again by every close path (it may be nullptr);
   // makePicMain chooses what kind of surface picMain is.
@@ -42,22 +43,22 @@ class About final : public AboutView {
   void main(QStringList& aName);
   // Unloads the window (Unload in code, or the window's own close): the
   // unload handler runs, then the window goes. Nothing when not loaded.
-  void Unload();
+  void Unload() override;
 
   DynamicNumber a() const override { return a_; }
   DynamicNumber i() const override { return i_; }
   PictureBox& picMain() override;
 
   // Handlers.
-  void Form_Resize();
+  void Form_Resize() override;
   void Form_Unload(bool cancel);
   // Returns whether the key was used (Esc).
   bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
-  void Command1_Click();
-  void Command2_Click();
-  void Check1_Click();
-  void HScroll1_Change();
-  void Timer1_Timer();
+  void Command1_Click() override;
+  void Command2_Click() override;
+  void Check1_Click() override;
+  void HScroll1_Change() override;
+  void Timer1_Timer() override;
 
   bool isLoaded() const { return window_ != nullptr && !unloading_; }
   // The window of the current loading; nullptr when not loaded.

@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "app/about.h"
 #include "app/scroll_bar.h"
 #include "app/twips.h"
 
@@ -24,7 +23,7 @@ Control* place(Control* control, const char* name, QRect geometry) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(About& about) : about_(&about) {
+AboutWindow::AboutWindow(AboutWindowHandlers& handlers) : handlers_(&handlers) {
   setObjectName(QStringLiteral("About"));
   setWindowTitle(QStringLiteral("About"));
   // Fixed dialog border with a close box only; a tool window stays out of
@@ -80,12 +79,16 @@ void AboutWindow::makeTimer() {
 }
 
 void AboutWindow::connectHandlers() {
-  connect(Command1, &QPushButton::clicked, this, [this] { about_->Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { about_->Command2_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { pass(&AboutWindowHandlers::Command1_Click); });
+  connect(Command2, &QPushButton::clicked, this, [this] { pass(&AboutWindowHandlers::Command2_Click); });
   // A check box's click is any change of its state, from code as well.
-  connect(Check1, &QCheckBox::toggled, this, [this] { about_->Check1_Click(); });
-  connect(HScroll1, &QScrollBar::valueChanged, this, [this] { about_->HScroll1_Change(); });
-  connect(Timer1, &QTimer::timeout, this, [this] { about_->Timer1_Timer(); });
+  connect(Check1, &QCheckBox::toggled, this, [this] { pass(&AboutWindowHandlers::Check1_Click); });
+  connect(HScroll1, &QScrollBar::valueChanged, this, [this] { pass(&AboutWindowHandlers::HScroll1_Change); });
+  connect(Timer1, &QTimer::timeout, this, [this] { pass(&AboutWindowHandlers::Timer1_Timer); });
+}
+
+void AboutWindow::pass(void (AboutWindowHandlers::*handler)()) {
+  if (handlers_ != nullptr) (handlers_->*handler)();
 }
 
 void AboutWindow::adoptPicMain(QWidget* picMain) {
@@ -94,23 +97,17 @@ void AboutWindow::adoptPicMain(QWidget* picMain) {
   picMain->setFocus();
 }
 
-void AboutWindow::detach() {
-  for (QObject* control : {static_cast<QObject*>(Command1), static_cast<QObject*>(Command2),
-                           static_cast<QObject*>(Check1), static_cast<QObject*>(HScroll1),
-                           static_cast<QObject*>(Timer1)}) {
-    disconnect(control, nullptr, this, nullptr);
-  }
+void AboutWindow::clearHandlers() {
+  handlers_ = nullptr;
   Timer1->stop();
-  about_ = nullptr;
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {
-  // The window's own close (close box, system menu) unloads it.
-  if (about_ != nullptr) about_->Unload();
+  pass(&AboutWindowHandlers::Unload);
   event->accept();
 }
 
 void AboutWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (about_ != nullptr) about_->Form_Resize();
+  pass(&AboutWindowHandlers::Form_Resize);
 }

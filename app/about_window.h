@@ -1,12 +1,13 @@
 // The About window on screen: its controls at their design places, and
-// their notifications passed on to the About object's handlers. It holds
-// no logic of its own.
+// their notifications passed on to its handlers. It holds no logic of its
+// own.
 #pragma once
 
 #include <QWidget>
 #include <cstdint>
 
-class About;
+#include "app/about_window_handlers.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -24,13 +25,13 @@ class AboutWindow final : public QWidget {
 
   // Makes the window with its controls at their design values; Timer1
   // runs from here on.
-  explicit AboutWindow(About& about);
+  explicit AboutWindow(AboutWindowHandlers& handlers);
 
   // Puts picMain first in the tab order and gives it the focus.
   void adoptPicMain(QWidget* picMain);
-  // Stops passing notifications on: the window is unloading and only
-  // waits for its deletion.
-  void detach();
+  // Stops passing notifications on, and stops Timer1: the window is
+  // unloading and only waits for its deletion.
+  void clearHandlers();
 
   QGroupBox* Frame1 = nullptr;
   QLineEdit* Text1 = nullptr;
@@ -51,9 +52,11 @@ class AboutWindow final : public QWidget {
   void makeControls();
   void makeTimer();
   void connectHandlers();
+  // Runs `handler` unless the handlers are cleared.
+  void pass(void (AboutWindowHandlers::*handler)());
   // Tab order from `first`: picMain, when there is one, then the frame's
   // controls by their tab indexes.
   void orderTabs(QWidget* first);
 
-  About* about_;  // nullptr once detached
+  AboutWindowHandlers* handlers_;  // nullptr once cleared
 };
