@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr GLuint kHeaderList = 1;
-constexpr GLuint kBackdropList = 2;
-constexpr GLuint kOverlayList = 3;
-constexpr GLuint kSphereList = 4;
-
 // The quad behind everything, shared by the backdrop and the overlay. Its
 // fourth corner sits at y = -8, so the bottom edge rises to the right.
 void issueBackdropQuad() {

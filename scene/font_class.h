@@ -52,6 +52,11 @@ class fontClass {
   friend struct SceneProbe;
 
   static constexpr int kFlagSize = 45;
+  // The static display lists, compiled at set-up and called by every frame.
+  static constexpr GLuint kHeaderList = 1;
+  static constexpr GLuint kBackdropList = 2;
+  static constexpr GLuint kOverlayList = 3;
+  static constexpr GLuint kSphereList = 4;
 
   void createOutlineFont();
   void deleteOutlineFont();

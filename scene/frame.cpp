@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr GLuint kHeaderList = 1;
-constexpr GLuint kBackdropList = 2;
-constexpr GLuint kOverlayList = 3;
-
 // The column's clipping band: 640 x 155 from (1, 60), in pixels at a
 // device-pixel ratio of 1.
 void setColumnScissor(double ratio) {
