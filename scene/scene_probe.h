@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scene/font_class.h"
+#include "scene/frame_state.h"
 
 struct SceneProbe {
   static std::int32_t fontBase(const fontClass& s) { return s.fontBase; }
@@ -21,6 +22,25 @@ struct SceneProbe {
   static bool nameReceding(const fontClass& s) { return s.nameReceding; }
   static bool nameMovingLeft(const fontClass& s) { return s.nameMovingLeft; }
   static bool overlayFading(const fontClass& s) { return s.overlayFading; }
+  static FrameState frameState(const fontClass& s) {
+    FrameState state;
+    state.scrollY = s.scrollY;
+    state.scrollMark = s.scrollMark;
+    state.scrollCount = s.scrollCount;
+    state.nameX = s.nameX;
+    state.nameZ = s.nameZ;
+    state.nameAngle = s.nameAngle;
+    state.nameIndex = s.nameIndex;
+    state.colorPhase = s.colorPhase;
+    state.overlayAlpha = s.overlayAlpha;
+    state.sphereTilt = s.sphereTilt;
+    state.sphereSpin = s.sphereSpin;
+    state.yrot = s.yrot;
+    state.zrot = s.zrot;
+    state.nameMovingLeft = s.nameMovingLeft;
+    state.nameReceding = s.nameReceding;
+    return state;
+  }
   static const std::vector<QString>& creditNames(const fontClass& s) { return s.creditNames; }
   static const std::array<GLuint, 4>& textures(const fontClass& s) { return s.textures; }
   static const std::array<float, 4>& lightAmbient(const fontClass& s) { return s.lightAmbient; }

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "scene/font_class.h"
+#include "scene/scene_probe.h"
 #include "support/test_about.h"
 #include "tools/credits_render/frame_trace.h"
 #include "tools/credits_render/shortest_number.h"
@@ -25,11 +26,11 @@ TEST(Trace, HeaderNamesTheColumnsInOrder) {
 TEST(Trace, ANewSceneIsAllEmptyAndZeroAndItsFlagAnglesLandInTheirColumns) {
   TestAbout about;
   fontClass scene(about);
-  EXPECT_EQ(traceRow(1, captureFrameState(scene)),
+  EXPECT_EQ(traceRow(1, SceneProbe::frameState(scene)),
             "1,empty:0,empty:0,empty:0,empty:0,empty:0,empty:0,empty:0,0,0,empty:0,0,0,0");
   scene.yrot = -0.05F;
   scene.zrot = 1.5F;
-  EXPECT_EQ(traceRow(2, captureFrameState(scene)),
+  EXPECT_EQ(traceRow(2, SceneProbe::frameState(scene)),
             "2,empty:0,empty:0,empty:0,empty:0,empty:0,empty:0,empty:0,0,0,empty:0,0,-0.05,1.5");
 }
 

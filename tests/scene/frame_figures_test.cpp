@@ -20,34 +20,6 @@
 
 namespace {
 
-struct FrameState {
-  double scrollY;
-  double scrollCount;
-  double nameX;
-  double nameZ;
-  double nameIndex;
-  bool nameMovingLeft;
-  bool nameReceding;
-  float colorPhase;
-  double overlayAlpha;
-  float yrot;
-  float zrot;
-};
-
-FrameState capture(const fontClass& s) {
-  return {SceneProbe::scrollY(s).toDouble(),
-          SceneProbe::scrollCount(s).toDouble(),
-          SceneProbe::nameX(s).toDouble(),
-          SceneProbe::nameZ(s).toDouble(),
-          SceneProbe::nameIndex(s).toDouble(),
-          SceneProbe::nameMovingLeft(s),
-          SceneProbe::nameReceding(s),
-          SceneProbe::colorPhase(s),
-          SceneProbe::overlayAlpha(s),
-          s.yrot,
-          s.zrot};
-}
-
 using Change = std::function<bool(const FrameState& before, const FrameState& after)>;
 
 // The states of a run: states[k] is the state after k calls, i.e. what
@@ -56,10 +28,10 @@ class FrameTrace {
  public:
   explicit FrameTrace(int frames) {
     SceneOnGl setUp;
-    states_.push_back(capture(setUp.scene));
+    states_.push_back(SceneProbe::frameState(setUp.scene));
     for (int k = 0; k < frames; ++k) {
       setUp.scene.renderAll();
-      states_.push_back(capture(setUp.scene));
+      states_.push_back(SceneProbe::frameState(setUp.scene));
     }
   }
 
@@ -93,10 +65,10 @@ struct ValueCase {
   double tolerance;
 };
 
-double scrollYOf(const FrameState& s) { return s.scrollY; }
-double nameXOf(const FrameState& s) { return s.nameX; }
-double nameZOf(const FrameState& s) { return s.nameZ; }
-double nameIndexOf(const FrameState& s) { return s.nameIndex; }
+double scrollYOf(const FrameState& s) { return s.scrollY.toDouble(); }
+double nameXOf(const FrameState& s) { return s.nameX.toDouble(); }
+double nameZOf(const FrameState& s) { return s.nameZ.toDouble(); }
+double nameIndexOf(const FrameState& s) { return s.nameIndex.toDouble(); }
 double colorPhaseOf(const FrameState& s) { return s.colorPhase; }
 double overlayAlphaOf(const FrameState& s) { return s.overlayAlpha; }
 double yrotOf(const FrameState& s) { return s.yrot; }

@@ -1,5 +1,7 @@
 #include "tools/credits_render/frame_outputs.h"
 
+#include "scene/scene_probe.h"
+
 namespace credits_render {
 
 FrameOutputs::FrameOutputs(const RenderOptions& options, bool showProgress) : tracePath_(options.traceFile) {
@@ -21,7 +23,7 @@ std::optional<Problem> FrameOutputs::open() {
 }
 
 void FrameOutputs::beforeFrame(std::int64_t frame, const fontClass& scene) {
-  if (trace_) trace_->write(frame, captureFrameState(scene));
+  if (trace_) trace_->write(frame, SceneProbe::frameState(scene));
 }
 
 bool FrameOutputs::wantsImage(std::int64_t frame) const {

@@ -3,28 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "scene/scene_probe.h"
 #include "tools/credits_render/shortest_number.h"
 
 namespace credits_render {
-
-FrameState captureFrameState(const fontClass& scene) {
-  FrameState state;
-  state.scrollY = SceneProbe::scrollY(scene);
-  state.scrollMark = SceneProbe::scrollMark(scene);
-  state.scrollCount = SceneProbe::scrollCount(scene);
-  state.nameX = SceneProbe::nameX(scene);
-  state.nameZ = SceneProbe::nameZ(scene);
-  state.nameAngle = SceneProbe::nameAngle(scene);
-  state.nameIndex = SceneProbe::nameIndex(scene);
-  state.colorPhase = SceneProbe::colorPhase(scene);
-  state.overlayAlpha = SceneProbe::overlayAlpha(scene);
-  state.sphereTilt = SceneProbe::sphereTilt(scene);
-  state.sphereSpin = SceneProbe::sphereSpin(scene);
-  state.yrot = scene.yrot;
-  state.zrot = scene.zrot;
-  return state;
-}
 
 const std::string& traceHeader() {
   static const std::string header =

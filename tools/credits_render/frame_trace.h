@@ -8,31 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "scene/dynamic_number.h"
+#include "scene/frame_state.h"
 #include "tools/credits_render/render_problem.h"
 
-class fontClass;
-
 namespace credits_render {
-
-// The traced values, in the trace's column order.
-struct FrameState {
-  DynamicNumber scrollY;
-  DynamicNumber scrollMark;
-  DynamicNumber scrollCount;
-  DynamicNumber nameX;
-  DynamicNumber nameZ;
-  DynamicNumber nameAngle;
-  DynamicNumber nameIndex;
-  float colorPhase = 0.0F;
-  double overlayAlpha = 0.0;
-  DynamicNumber sphereTilt;
-  std::int16_t sphereSpin = 0;
-  float yrot = 0.0F;
-  float zrot = 0.0F;
-};
-
-FrameState captureFrameState(const fontClass& scene);
 
 // The header line, without its line feed.
 const std::string& traceHeader();
