@@ -11,6 +11,7 @@
 #include "app/on_screen_pic_main.h"
 #include "app/twips.h"
 #include "gl/font_module.h"
+#include "scene/credit_names.h"
 
 namespace {
 
@@ -61,16 +62,12 @@ void test::makeControls() {
 }
 
 void test::Form_Load() {
-  List1->addItem(QStringLiteral("Marrow(Тавин Белогрош) :)"));
-  List1->addItem(QStringLiteral("Ketch(Олвир Снежак)"));
-  List1->addItem(QStringLiteral("Dunsel(Рамей Кутовран)"));
-  List1->addItem(QStringLiteral("Tarn(Ладимов Осип)"));
-  List1->addItem(QStringLiteral("Wend(Курстанов Ефим)"));
+  for (const QString& name : defaultCreditNames()) List1->addItem(name);
 }
 
 void test::Command2_Click() {
-  if (List1->count() >= kMaxNames) {
-    FontModule::ShowError(QStringLiteral("The list is full: it holds at most %1 names.").arg(kMaxNames));
+  if (List1->count() >= kMaxCreditNames) {
+    FontModule::ShowError(QStringLiteral("The list is full: it holds at most %1 names.").arg(kMaxCreditNames));
     return;
   }
   List1->addItem(Text1->text());

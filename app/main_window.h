@@ -16,8 +16,6 @@ class test final : public QWidget {
   // Client area 4680 x 4125 twips.
   static constexpr double kWidth = 4680;
   static constexpr double kHeight = 4125;
-  // The list's count is a 16-bit signed number downstream.
-  static constexpr int kMaxNames = 32767;
 
   explicit test(QWidget* parent = nullptr);
   ~test() override;

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RejectsNames,
                                            BadFile{"\xFF\n", "line 1 is not valid UTF-8"}));
 
 TEST_F(NamesFileTest, HoldsAtMost32767Names) {
-  QByteArray full = QByteArray("n\n").repeated(kMaxNames);
+  QByteArray full = QByteArray("n\n").repeated(kMaxCreditNames);
   const NamesResult fits = readNamesFile(write(full));
   ASSERT_FALSE(fits.problem);
   EXPECT_EQ(fits.names.size(), 32767);
@@ -117,7 +117,7 @@ TEST_F(NamesFileTest, AFileThatCannotBeReadIsAFailureNamingIt) {
 }
 
 TEST(DefaultNames, AreTheMainWindowsFiveAndTheHandOverAddsOneEmptyString) {
-  const QStringList handed = handOverArray(defaultNames());
+  const QStringList handed = handOverArray(defaultCreditNames());
   EXPECT_EQ(handed, TestAbout::defaultNames());
   EXPECT_EQ(handed.size(), 6);
   EXPECT_TRUE(handed.last().isEmpty());

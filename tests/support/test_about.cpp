@@ -1,5 +1,6 @@
 #include "support/test_about.h"
 
+#include "scene/credit_names.h"
 #include "scene/font_class.h"
 
 TestAbout::TestAbout() : picture_(0, -240, 6975, 4365) {}
@@ -9,8 +10,4 @@ void TestAbout::handOver(fontClass& scene, const QStringList& names) {
   for (i_ = DynamicNumber::int32(0); i_ <= a_; i_ = i_ + 1) scene.a_Name(names[i_.toInt32()]);
 }
 
-QStringList TestAbout::defaultNames() {
-  return {QStringLiteral("Marrow(Тавин Белогрош) :)"), QStringLiteral("Ketch(Олвир Снежак)"),
-          QStringLiteral("Dunsel(Рамей Кутовран)"), QStringLiteral("Tarn(Ладимов Осип)"),
-          QStringLiteral("Wend(Курстанов Ефим)"), QString()};
-}
+QStringList TestAbout::defaultNames() { return defaultCreditNames() << QString(); }

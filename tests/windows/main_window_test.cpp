@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "scene/credit_names.h"
 #include "scene/scene_probe.h"
 #include "windows_fixture.h"
 
@@ -136,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindow, AddOnAFullListSaysSoAndTheFullListStillHandsOff) {
   test& window = mainWindow();
-  while (window.List1->count() < test::kMaxNames) window.List1->addItem(QString::number(window.List1->count()));
-  const QString last = window.List1->item(test::kMaxNames - 1)->text();
+  while (window.List1->count() < kMaxCreditNames) window.List1->addItem(QString::number(window.List1->count()));
+  const QString last = window.List1->item(kMaxCreditNames - 1)->text();
   window.Text1->setText(QStringLiteral("one too many"));
   QTest::mouseClick(window.Command2, Qt::LeftButton);
   EXPECT_EQ(errors, QStringList{"The list is full: it holds at most 32767 names."});

@@ -25,12 +25,6 @@ QByteArray withoutByteOrderMark(const QByteArray& bytes) {
 
 }  // namespace
 
-QStringList defaultNames() {
-  return {QStringLiteral("Marrow(Тавин Белогрош) :)"), QStringLiteral("Ketch(Олвир Снежак)"),
-          QStringLiteral("Dunsel(Рамей Кутовран)"), QStringLiteral("Tarn(Ладимов Осип)"),
-          QStringLiteral("Wend(Курстанов Ефим)")};
-}
-
 NamesResult readNamesFile(const std::string& path) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) {
@@ -43,9 +37,9 @@ NamesResult readNamesFile(const std::string& path) {
   if (bytes.isEmpty()) return failed("names file " + path + " is empty: it needs at least one line");
 
   const QList<QByteArray> lines = splitLines(bytes);
-  if (lines.size() > kMaxNames) {
+  if (lines.size() > kMaxCreditNames) {
     return failed("names file " + path + " has " + std::to_string(lines.size()) + " names; at most " +
-                  std::to_string(kMaxNames) + " fit in the list");
+                  std::to_string(kMaxCreditNames) + " fit in the list");
   }
   NamesResult result;
   // Each line on its own: a sequence cut short at a line's end is an error,

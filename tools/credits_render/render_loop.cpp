@@ -5,6 +5,7 @@
 #include <QSize>
 #include <cstdio>
 
+#include "scene/credit_names.h"
 #include "tools/credits_render/error_sink.h"
 #include "tools/credits_render/frame_outputs.h"
 #include "tools/credits_render/names_file.h"
@@ -14,7 +15,7 @@ namespace credits_render {
 namespace {
 
 NamesResult namesOf(const RenderOptions& options) {
-  if (!options.namesFile) return {defaultNames(), std::nullopt};
+  if (!options.namesFile) return {defaultCreditNames(), std::nullopt};
   return readNamesFile(*options.namesFile);
 }
 
