@@ -11,9 +11,9 @@
 #include "app/about_window.h"
 #include "app/form_timer.h"
 #include "app/key_preview.h"
-#include "app/on_screen_pic_main.h"
 #include "gl/opengl_control.h"
 #include "scene/font_class.h"
+#include "scene/pic_main_design.h"
 
 // Counts the About handlers on the stack; when the last one returns, the
 // windows that unloaded meanwhile are handed to Qt's deferred deletion.
@@ -48,8 +48,7 @@ PixelSize roundedSize(QSizeF size) {
 About::About(QWidget* mainWindow, PicMainFactory makePicMain)
     : mainWindow_(mainWindow),
       makePicMain_(std::move(makePicMain)),
-      designPicture_(OnScreenPicMain::kLeft, OnScreenPicMain::kTop, OnScreenPicMain::kWidth,
-                     OnScreenPicMain::kHeight) {}
+      designPicture_(kPicMainDesign) {}
 
 About::~About() {
   if (isLoaded()) {

@@ -10,8 +10,9 @@
 #include "gl/opengl_control.h"
 #include "platform/device_context.h"
 #include "platform/pixel_format.h"
+#include "scene/pic_main_design.h"
 
-OnScreenPicMain::OnScreenPicMain(QWidget& aboutWindow) : area_(kLeft, kTop, kWidth, kHeight) {
+OnScreenPicMain::OnScreenPicMain(QWidget& aboutWindow) : PictureArea(kPicMainDesign) {
   auto* window = new QWindow;
   window->setObjectName(QStringLiteral("picMainSurface"));
   window->setSurfaceType(QSurface::OpenGLSurface);
@@ -21,7 +22,7 @@ OnScreenPicMain::OnScreenPicMain(QWidget& aboutWindow) : area_(kLeft, kTop, kWid
   container_->setObjectName(QStringLiteral("picMain"));
   container_->setFocusPolicy(Qt::StrongFocus);
   new EmbeddedWindowTabs(*window, *container_);
-  applyGeometry();
+  geometryChanged();
   window->create();
   win::SurfaceHooks hooks;
   hooks.beforeSwap = [this] { beforeSwap(); };
@@ -48,37 +49,11 @@ void OnScreenPicMain::beforeSwap() {
   presentGate_();
 }
 
-void OnScreenPicMain::setHeight(double twips) {
-  area_.setHeight(twips);
-  applyGeometry();
-}
-
-void OnScreenPicMain::setWidth(double twips) {
-  area_.setWidth(twips);
-  applyGeometry();
-}
-
-void OnScreenPicMain::setLeft(double twips) {
-  area_.setLeft(twips);
-  applyGeometry();
-}
-
-void OnScreenPicMain::setTop(double twips) {
-  area_.setTop(twips);
-  applyGeometry();
-}
-
-bool OnScreenPicMain::loadPicture(const QString& path, QString& error) {
-  const bool loaded = area_.loadPicture(path, error);
-  applyGeometry();  // auto-size
-  return loaded;
-}
-
 double OnScreenPicMain::devicePixelRatio() const { return window_ != nullptr ? window_->devicePixelRatio() : 1.0; }
 
-void OnScreenPicMain::applyGeometry() {
+void OnScreenPicMain::geometryChanged() {
   if (container_ == nullptr) return;
-  container_->setGeometry(twips::rect(area_.Left(), area_.Top(), area_.Width(), area_.Height()));
+  container_->setGeometry(twips::rect({Left(), Top(), Width(), Height()}));
 }
 
 PicMainFactory onScreenPicMain() {

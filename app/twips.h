@@ -1,6 +1,5 @@
-// Window geometry is designed in twips (1/1440 inch). Qt lays widgets out in
-// logical pixels of 15 twips each and scales them itself on high-DPI
-// screens.
+// Window geometry in twips, converted for Qt, which lays widgets out in
+// logical pixels and scales them itself on high-DPI screens.
 #pragma once
 
 #include <QPoint>
@@ -8,9 +7,9 @@
 #include <QSize>
 #include <cmath>
 
-namespace twips {
+#include "scene/twips_geometry.h"
 
-inline constexpr double kPerPixel = 15.0;
+namespace twips {
 
 // The nearest whole pixel, ties to even, like every conversion of a
 // fractional value to an integer in this program.
@@ -21,5 +20,6 @@ inline QSize size(double width, double height) { return {toPixels(width), toPixe
 inline QRect rect(double left, double top, double width, double height) {
   return {point(left, top), size(width, height)};
 }
+inline QRect rect(const Rect& r) { return rect(r.left, r.top, r.width, r.height); }
 
 }  // namespace twips

@@ -2,8 +2,28 @@
 
 #include "platform/picture_loader.h"
 
-PictureArea::PictureArea(double left, double top, double width, double height)
-    : left_(left), top_(top), width_(width), height_(height) {}
+PictureArea::PictureArea(const twips::Rect& geometry)
+    : left_(geometry.left), top_(geometry.top), width_(geometry.width), height_(geometry.height) {}
+
+void PictureArea::setHeight(double twips) {
+  height_ = twips;
+  geometryChanged();
+}
+
+void PictureArea::setWidth(double twips) {
+  width_ = twips;
+  geometryChanged();
+}
+
+void PictureArea::setLeft(double twips) {
+  left_ = twips;
+  geometryChanged();
+}
+
+void PictureArea::setTop(double twips) {
+  top_ = twips;
+  geometryChanged();
+}
 
 bool PictureArea::loadPicture(const QString& path, QString& error) {
   win::LoadedPicture loaded = win::LoadPicture(path);
@@ -13,8 +33,9 @@ bool PictureArea::loadPicture(const QString& path, QString& error) {
   }
   picture_ = std::move(loaded.image);
   // Auto-size: the area takes the picture's size (it has no border).
-  setWidth(picture_.width() * kTwipsPerPixel);
-  setHeight(picture_.height() * kTwipsPerPixel);
+  width_ = picture_.width() * twips::kPerPixel;
+  height_ = picture_.height() * twips::kPerPixel;
+  geometryChanged();
   return true;
 }
 

@@ -1,26 +1,26 @@
-// A picture area without a window: geometry in twips, the picture it was
-// given and its pixels. The offscreen renderer and the tests use it as
-// picMain; the About window's picMain builds on it.
+// A picture area: geometry in twips, the picture it was given and its
+// pixels. Without a window, the offscreen renderer and the tests use it as
+// picMain; the About window's picMain is one that also places its GL window
+// wherever the geometry goes.
 #pragma once
 
 #include <QImage>
 
 #include "scene/about_view.h"
+#include "scene/twips_geometry.h"
 
 class PictureArea : public PictureBox {
  public:
-  static constexpr double kTwipsPerPixel = 15.0;
-
-  PictureArea(double left, double top, double width, double height);
+  explicit PictureArea(const twips::Rect& geometry);
 
   double Height() const override { return height_; }
   double Width() const override { return width_; }
   double Left() const override { return left_; }
   double Top() const override { return top_; }
-  void setHeight(double twips) override { height_ = twips; }
-  void setWidth(double twips) override { width_ = twips; }
-  void setLeft(double twips) override { left_ = twips; }
-  void setTop(double twips) override { top_ = twips; }
+  void setHeight(double twips) override;
+  void setWidth(double twips) override;
+  void setLeft(double twips) override;
+  void setTop(double twips) override;
 
   void setAutoRedraw(bool on) override { autoRedraw_ = on; }
   bool autoRedraw() const { return autoRedraw_; }
@@ -29,13 +29,20 @@ class PictureArea : public PictureBox {
   const QImage& picture() const { return picture_; }
 
   void setScaleModePixel() override {}
-  double ScaleWidth() const override { return width_ / kTwipsPerPixel; }
-  double ScaleHeight() const override { return height_ / kTwipsPerPixel; }
+  double ScaleWidth() const override { return width_ / twips::kPerPixel; }
+  double ScaleHeight() const override { return height_ / twips::kPerPixel; }
   std::uint32_t Point(int x, int y) const override;
   void PointRow(int y, std::uint32_t* out, int count) const override;
 
+  // The ratio of an area without a window; one with a window reports its
+  // window's.
   double devicePixelRatio() const override { return devicePixelRatio_; }
   void setDevicePixelRatio(double ratio) { devicePixelRatio_ = ratio; }
+
+ protected:
+  // Runs after every change of the geometry: a set, or the auto-size of a
+  // loaded picture.
+  virtual void geometryChanged() {}
 
  private:
   double left_;

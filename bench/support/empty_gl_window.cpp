@@ -7,10 +7,10 @@
 #include <QWindow>
 
 #include "app/about_window.h"
-#include "app/on_screen_pic_main.h"
 #include "app/twips.h"
 #include "gl/opengl_control.h"
 #include "platform/pixel_format.h"
+#include "scene/pic_main_design.h"
 
 EmptyGlWindow::EmptyGlWindow() : window_(std::make_unique<QWidget>()), context_(std::make_unique<QOpenGLContext>()) {
   window_->setWindowFlags(Qt::Tool);
@@ -19,8 +19,7 @@ EmptyGlWindow::EmptyGlWindow() : window_(std::make_unique<QWidget>()), context_(
   surface_ = new QWindow;
   surface_->setSurfaceType(QSurface::OpenGLSurface);
   surface_->setFormat(win::surfaceFormatFor(openGLcontrolClass::pixelFormatRequest()));
-  const QRect picture =
-      twips::rect(OnScreenPicMain::kLeft, OnScreenPicMain::kTop, OnScreenPicMain::kWidth, OnScreenPicMain::kHeight);
+  const QRect picture = twips::rect(kPicMainDesign);
   QWidget::createWindowContainer(surface_, window_.get())->setGeometry(picture);
   surface_->create();
   context_->setFormat(surface_->format());

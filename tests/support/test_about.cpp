@@ -2,8 +2,9 @@
 
 #include "scene/credit_names.h"
 #include "scene/font_class.h"
+#include "scene/pic_main_design.h"
 
-TestAbout::TestAbout() : picture_(0, -240, 6975, 4365) {}
+TestAbout::TestAbout() : picture_(kPicMainDesign) {}
 
 void TestAbout::handOver(fontClass& scene, const QStringList& names) {
   a_ = DynamicNumber::int32(static_cast<std::int32_t>(names.size()) - 1);

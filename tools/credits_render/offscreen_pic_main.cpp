@@ -1,16 +1,14 @@
 #include "tools/credits_render/offscreen_pic_main.h"
 
-#include <QWidget>  // on_screen_pic_main.h converts a QPointer<QWidget> inline
-
-#include "app/on_screen_pic_main.h"
 #include "gl/opengl_control.h"
 #include "platform/pixel_format.h"
+#include "scene/pic_main_design.h"
 
 namespace credits_render {
 
 OffscreenPicMain::OffscreenPicMain(QSize size)
     : size_(size),
-      area_(OnScreenPicMain::kLeft, OnScreenPicMain::kTop, OnScreenPicMain::kWidth, OnScreenPicMain::kHeight),
+      area_(kPicMainDesign),
       target_(std::make_unique<win::OffscreenTarget>(
           size, win::surfaceFormatFor(openGLcontrolClass::pixelFormatRequest()))) {}
 
