@@ -8,6 +8,8 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
             libfreetype-dev libfontconfig-dev fonts-liberation2 \
             googletest libgtest-dev libbenchmark-dev libftgl-dev \
             xvfb xauth
+# The sanitizer build's compiler.
+PACKAGES += clang libclang-rt-dev
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
@@ -35,18 +37,22 @@ else
 	@echo "  every $(PREVIEW_EVERY)th frame from the first: $(PREVIEW)/frames/frame-*.png"
 endif
 
+# The checks build with warnings as errors, with GCC here and with Clang in
+# the sanitizer build, so that both compilers' warnings are seen.
+test: WERROR := -DCREDITS_WERROR=ON
 test: build
 	$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory asan-test
 
 asan-test: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCREDITS_SANITIZE=ON >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCREDITS_SANITIZE=ON -DCREDITS_WERROR=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The benchmarks share one display, and run one after another so that no

@@ -34,10 +34,6 @@ GLYPHMETRICSFLOAT metricsOf(const FT_GlyphSlot slot, double scale) {
 
 }  // namespace
 
-// Builders beside the outline reader, which builds too once the outlines
-// are read: enough to keep up with the list compile, and no more.
-constexpr unsigned kMostBuilders = 3;
-
 // Workers beside the caller: enough to keep ahead of the list compile, and
 // no more.
 constexpr unsigned kMostWorkers = 3;
