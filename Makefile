@@ -3,20 +3,21 @@
 # make test  - install what is missing, build, run every test, then run them
 #              again in a build with AddressSanitizer and UBSan
 # make bench - build and run the benchmarks
+# make package - build, then make a Debian package of the programs (CPack)
 
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
             libfreetype-dev libfontconfig-dev fonts-liberation2 \
             googletest libgtest-dev libbenchmark-dev libftgl-dev \
             xvfb xauth
-# The sanitizer build's compiler.
-PACKAGES += clang libclang-rt-dev
+# The sanitizer build's compiler, the package's tools and their checks.
+PACKAGES += clang libclang-rt-dev dpkg-dev file desktop-file-utils appstream
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 # Runs a command on the display that is set, or on a virtual one.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 
-.PHONY: run test build deps bench asan-test
+.PHONY: run test build deps bench asan-test package
 
 # Without a display there is no window to show, so `make run` renders a
 # short preview offscreen instead, on a virtual display (GL needs one).
@@ -54,6 +55,9 @@ asan-test: deps
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+
+package: build
+	cmake --build $(BUILD) --target package
 
 # The benchmarks share one display, and run one after another so that no
 # figure is measured while another program loads the machine.

@@ -8,6 +8,9 @@ int main(int argc, char** argv) {
   // The title of the message boxes. Set as the name rather than the display
   // name, which Qt would append to every window caption.
   QApplication::setApplicationName(QStringLiteral("credits"));
+  // Lets the desktop match the windows to the installed menu entry and its
+  // icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.credits"));
   test mainWindow;
   mainWindow.show();
   return QApplication::exec();
