@@ -34,8 +34,9 @@ QString dataFilePath(const QString& windowsPath) {
 }
 
 QString missingFileReason(const QString& file) {
-  const bool triedInstalled = !workingDirectoryHasDataFolder() &&
-                              QDir::cleanPath(QFileInfo(file).absolutePath()) == installedDataFolder();
+  const QString absolute = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+  const bool triedInstalled =
+      !workingDirectoryHasDataFolder() && absolute.startsWith(installedDataFolder() + QLatin1Char('/'));
   if (!triedInstalled)
     return QStringLiteral("the file does not exist (the working folder is %1)").arg(shown(QDir::currentPath()));
   return QStringLiteral("the file does not exist (looked for in %1, which is not there, then in %2)")

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct MissingCase {
   const char* name;
   DataFolder data;
-  const char* fileName;  // in Data, where neither place has it
+  const char* path;  // in Data, where neither place has it
 };
 
 void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
@@ -67,7 +67,7 @@ TEST_P(MissingImage, MessageNamesEachPlaceLookedIn) {
   TestAbout about;
   fontClass scene{about};
   PixelBuffer buffer;
-  EXPECT_FALSE(SceneProbe::loadImageFile(scene, QStringLiteral("Data\\") + QString::fromLatin1(c.fileName), buffer));
+  EXPECT_FALSE(SceneProbe::loadImageFile(scene, QStringLiteral("Data\\") + QString::fromLatin1(c.path), buffer));
   ASSERT_EQ(errors.messages.size(), 1);
   const std::string message = errors.messages[0].toStdString();
   const std::string workingData = QDir(folder.path()).filePath(QStringLiteral("Data")).toStdString();
@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Files, MissingImage,
                          ::testing::Values(MissingCase{"BitmapWithData", DataFolder::Made, "Dad.BMP"},
                                            MissingCase{"BitmapWithoutData", DataFolder::Absent, "Dad.BMP"},
                                            MissingCase{"MotWithData", DataFolder::Made, "raw.MOT"},
-                                           MissingCase{"MotWithoutData", DataFolder::Absent, "raw.MOT"}),
+                                           MissingCase{"MotWithoutData", DataFolder::Absent, "raw.MOT"},
+                                           MissingCase{"DeeperWithoutData", DataFolder::Absent, "more\\Dad.BMP"}),
                          [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
