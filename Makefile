@@ -3,18 +3,21 @@
 # make test  - install what is missing, build, run every test, then run them
 #              again in a build with AddressSanitizer and UBSan
 # make bench - build and run the benchmarks
+# make package - build, then make a Debian package of the programs (CPack)
 
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
             libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-cantarell \
             googletest libgtest-dev libbenchmark-dev libftgl-dev \
             xvfb xauth
+# The sanitizer build's compiler, the package's tools and their checks.
+PACKAGES += clang libclang-rt-dev dpkg-dev file desktop-file-utils appstream
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 # Runs a command on the display that is set, or on a virtual one.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 
-.PHONY: run test build deps bench asan-test
+.PHONY: run test build deps bench asan-test package
 
 # Without a display there is no window to show, so `make run` renders a
 # short preview offscreen instead, on a virtual display (GL needs one).
@@ -35,19 +38,26 @@ else
 	@echo "  every $(PREVIEW_EVERY)th frame from the first: $(PREVIEW)/frames/frame-*.png"
 endif
 
+# The checks build with warnings as errors, with GCC here and with Clang in
+# the sanitizer build, so that both compilers' warnings are seen.
+test: WERROR := -DCREDITS_WERROR=ON
 test: build
 	$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory asan-test
 
 asan-test: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCREDITS_SANITIZE=ON >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCREDITS_SANITIZE=ON -DCREDITS_WERROR=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+
+package: build
+	cmake --build $(BUILD) --target package
 
 # The benchmarks share one display, and run one after another so that no
 # figure is measured while another program loads the machine.

@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
   // name, which Qt would append to every window caption.
   QApplication::setApplicationName(QStringLiteral("credits"));
   useDialogFont();
+  // Lets the desktop match the windows to the installed menu entry and its
+  // icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.credits"));
   test mainWindow;
   mainWindow.show();
   return QApplication::exec();

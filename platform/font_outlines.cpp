@@ -54,9 +54,14 @@ void compileGlyph(const glyphs::PreparedGlyph& glyph, DWORD code, GLuint list) {
   glEndList();
 }
 
+// Built by appending: GCC 12 at -O3 takes a string literal put in front of
+// a temporary string for an overlapping copy (-Wrestrict) where there is none.
 std::string describe(const LOGFONTA& font) {
-  return "\"" + std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)) + "\" weight " +
-         std::to_string(font.lfWeight);
+  std::string text = "\"";
+  text.append(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
+  text += "\" weight ";
+  text += std::to_string(font.lfWeight);
+  return text;
 }
 
 }  // namespace

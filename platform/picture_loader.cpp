@@ -1,9 +1,10 @@
 #include "platform/picture_loader.h"
 
-#include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
+
+#include "platform/data_folder.h"
 
 namespace win {
 
@@ -49,14 +50,9 @@ QString pictureError(const QString& path, const QString& reason) {
   return QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, reason);
 }
 
-QString missingFileReason() {
-  return QStringLiteral("the file does not exist (the working folder is %1)")
-      .arg(QDir::toNativeSeparators(QDir::currentPath()));
-}
-
 LoadedPicture LoadPicture(const QString& path) {
   QFile file(path);
-  if (!file.exists()) return refused(path, missingFileReason());
+  if (!file.exists()) return refused(path, missingFileReason(path));
   if (!file.open(QIODevice::ReadOnly)) return refused(path, file.errorString());
 
   QImageReader::setAllocationLimit(kAllocationLimitMb);

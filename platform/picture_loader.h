@@ -27,8 +27,6 @@ LoadedPicture LoadPicture(const QString& path);
 // The message for a picture file that cannot be used: names the file and
 // gives the reason.
 QString pictureError(const QString& path, const QString& reason);
-// The reason for a file that is not there; says where it was looked for.
-QString missingFileReason();
 
 // 0x00BBGGRR of pixel (x, y), (0, 0) at the top left; CLR_INVALID
 // (0xFFFFFFFF) outside the image.

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "gl/font_module.h"
+#include "platform/data_folder.h"
 #include "platform/picture_loader.h"
-#include "platform/windows_path.h"
 #include "scene/about_view.h"
 #include "scene/font_class.h"
 
@@ -66,7 +66,7 @@ bool readMotFile(const QString& file, PixelBuffer& buffer, QString& error) {
   QString problem;
   std::int32_t width = 0;
   std::int32_t height = 0;
-  if (!in.exists()) problem = win::missingFileReason();
+  if (!in.exists()) problem = win::missingFileReason(file);
   else if (!in.open(QIODevice::ReadOnly)) problem = in.errorString();
   else problem = motHeaderProblem(in, width, height);
   if (problem.isEmpty()) {
@@ -106,7 +106,7 @@ void fontClass::loadTextures() {
 }
 
 bool fontClass::loadImageFile(const QString& path, PixelBuffer& buffer) {
-  const QString file = win::localPath(path);
+  const QString file = win::dataFilePath(path);
   const QString kind = path.right(3).toUpper();
   QString error;
   bool loaded = false;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "render_program.h"
@@ -63,8 +64,10 @@ TEST(ProgramRun, HelpGoesToStdoutAndEndsWell) {
   EXPECT_TRUE(run.errLines().isEmpty()) << run.err.toStdString();
 }
 
-// Without the Data folder every texture fails to load: each failure is one
-// line on stderr, and the frames are rendered all the same.
+// Without a Data folder in the working directory the program looks in the
+// installed one beside it, which a build folder does not have: every
+// texture fails to load, each failure is one line on stderr that names
+// both places, and the frames are rendered all the same.
 TEST(ProgramRun, TheScenesErrorReportsGoToStderrAndRenderingGoesOn) {
   QTemporaryDir dir;
   ProgramSetting setting;
@@ -74,8 +77,13 @@ TEST(ProgramRun, TheScenesErrorReportsGoToStderrAndRenderingGoesOn) {
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QStringList lines = run.errLines();
   EXPECT_EQ(lines.size(), 4) << run.err.toStdString();
+  const QString installed =
+      QDir::cleanPath(QFileInfo(QStringLiteral(CREDITS_RENDER_PROGRAM)).path() + QLatin1String("/../share/credits/Data"));
   for (const QString& line : lines) {
     EXPECT_TRUE(line.startsWith(QLatin1String("credits-render: ShowError: "))) << line;
+    EXPECT_TRUE(line.contains(QDir(dir.path()).filePath(QStringLiteral("Data")) + QLatin1String(", which is not there")))
+        << line;
+    EXPECT_TRUE(line.contains(QLatin1String("then in ") + installed)) << line;
   }
   EXPECT_EQ(readTrace(trace).rows.size(), 4u);
 }

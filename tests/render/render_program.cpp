@@ -15,16 +15,21 @@ QStringList ProgramRun::errLines() const {
 }
 
 ProgramRun runCreditsRender(const QStringList& args, const ProgramSetting& setting) {
+  return runProgram(setting.program.isEmpty() ? QStringLiteral(CREDITS_RENDER_PROGRAM) : setting.program, args,
+                    setting);
+}
+
+ProgramRun runProgram(const QString& program, const QStringList& args, const ProgramSetting& setting) {
   QProcess process;
   process.setProcessEnvironment(setting.environment);
   process.setWorkingDirectory(setting.workingDirectory.isEmpty() ? QDir::currentPath() : setting.workingDirectory);
-  process.start(QStringLiteral(CREDITS_RENDER_PROGRAM), args);
+  process.start(program, args);
   ProgramRun run;
   // A guard against a hung program only; a run takes seconds.
   if (!process.waitForFinished(10 * 60 * 1000) || process.exitStatus() != QProcess::NormalExit) {
     process.kill();
     process.waitForFinished();
-    ADD_FAILURE() << "credits-render did not finish normally: " << process.errorString().toStdString();
+    ADD_FAILURE() << program.toStdString() << " did not finish normally: " << process.errorString().toStdString();
   } else {
     run.exitCode = process.exitCode();
   }

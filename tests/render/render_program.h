@@ -1,5 +1,6 @@
-// Runs the built credits-render as a subprocess on the tests' display, and
-// reads the trace it writes.
+// Runs credits-render (the one built here, or another copy of it) and
+// other programs as subprocesses on the tests' display, and reads the
+// trace it writes.
 #pragma once
 
 #include <QMap>
@@ -23,9 +24,11 @@ struct ProgramRun {
 struct ProgramSetting {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   QString workingDirectory;  // empty: the repository root, where Data/ is
+  QString program;           // for runCreditsRender; empty: the one built here
 };
 
 ProgramRun runCreditsRender(const QStringList& args, const ProgramSetting& setting = {});
+ProgramRun runProgram(const QString& program, const QStringList& args, const ProgramSetting& setting = {});
 
 // A trace file: rows[n] is frame n's row as column name -> text (rows[0]
 // is unused).

@@ -1,6 +1,7 @@
 // The four pictures in Data/ are the generator's output, byte for byte,
 // and what the scene needs of them: 24-bit bitmaps with power-of-two sides,
-// and a backdrop tile without a seam.
+// and a backdrop tile without a seam. The committed icons are the
+// generator's too.
 #include <gtest/gtest.h>
 
 #include <QtEndian>
@@ -27,6 +28,24 @@ TEST(DataImages, CommittedFilesAreTheGeneratorsOutput) {
     EXPECT_EQ(qFromLittleEndian<quint16>(committed.constData() + 28), 24) << "bits per pixel";
     EXPECT_TRUE(isPowerOfTwo(generated.image.width()));
     EXPECT_TRUE(isPowerOfTwo(generated.image.height()));
+  }
+}
+
+// Pixel for pixel rather than byte for byte: another PNG library may pack
+// the same pixels differently.
+TEST(DataImages, CommittedIconsAreTheGeneratorsOutputAtTheSizeTheirFolderNames) {
+  for (const GeneratedIcon& generated : generatedIcons()) {
+    SCOPED_TRACE(generated.fileName.toStdString());
+    const QImage committed(QStringLiteral("desktop/icons/") + generated.fileName);
+    ASSERT_FALSE(committed.isNull()) << "no icon: run make_images from the repository root";
+    EXPECT_TRUE(committed.convertToFormat(QImage::Format_ARGB32) == generated.image)
+        << "desktop/icons/ is out of date: run make_images from the repository root";
+    const int size = generated.image.width();
+    EXPECT_TRUE(generated.fileName.startsWith(QStringLiteral("hicolor/%1x%1/apps/").arg(size)));
+    EXPECT_EQ(generated.image.height(), size);
+    // A tile with a transparent surround.
+    EXPECT_EQ(qAlpha(generated.image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(generated.image.pixel(size / 2, size / 2)), 255);
   }
 }
 

@@ -11,9 +11,11 @@
 
 #include "gl/font_module.h"
 
-WorkingFolder::WorkingFolder() : previous_(QDir::currentPath()) {
+WorkingFolder::WorkingFolder(DataFolder data) : previous_(QDir::currentPath()) {
   EXPECT_TRUE(folder_.isValid());
-  EXPECT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("Data")));
+  if (data == DataFolder::Made) {
+    EXPECT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("Data")));
+  }
   EXPECT_TRUE(QDir::setCurrent(folder_.path()));
 }
 

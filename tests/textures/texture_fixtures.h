@@ -13,10 +13,12 @@
 #include "scene/pixel_buffer.h"
 
 // Makes a fresh temporary folder the working directory (with an empty
-// Data/ in it) and restores the previous one when it goes.
+// Data/ in it, unless asked not to) and restores the previous one when it
+// goes.
 class WorkingFolder {
  public:
-  WorkingFolder();
+  enum class DataFolder { Made, Absent };
+  explicit WorkingFolder(DataFolder data = DataFolder::Made);
   ~WorkingFolder();
   WorkingFolder(const WorkingFolder&) = delete;
   WorkingFolder& operator=(const WorkingFolder&) = delete;
@@ -25,6 +27,7 @@ class WorkingFolder {
   void writeData(const QString& name, const QByteArray& bytes) const;
   // Copies Data/<name> of the repository into the folder's Data/.
   void copyRepositoryData(const QString& name) const;
+  QString path() const { return folder_.path(); }
 
  private:
   QString previous_;

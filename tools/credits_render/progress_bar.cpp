@@ -25,7 +25,11 @@ std::string clockText(double seconds) {
 std::string bar(std::int64_t done, std::int64_t total) {
   const double part = total > 0 ? std::clamp(static_cast<double>(done) / static_cast<double>(total), 0.0, 1.0) : 1.0;
   const int filled = static_cast<int>(part * kBarWidth);
-  return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "]";
+  // Appended rather than added to a leading literal, which GCC 12 at -O3
+  // takes for an overlapping copy (-Wrestrict).
+  std::string text = "[";
+  text.append(filled, '#').append(kBarWidth - filled, '.').append("]");
+  return text;
 }
 
 }  // namespace

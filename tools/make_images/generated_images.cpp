@@ -9,22 +9,33 @@ std::vector<GeneratedImage> generatedImages() {
           {QStringLiteral("Envroll.bmp"), environmentImage()}};
 }
 
+std::vector<GeneratedIcon> generatedIcons() {
+  std::vector<GeneratedIcon> icons;
+  for (const int size : {32, 48, 64, 128, 256}) {
+    icons.push_back({QStringLiteral("hicolor/%1x%1/apps/org.example.credits.png").arg(size), iconImage(size)});
+  }
+  return icons;
+}
+
 namespace {
 
 // 96 dots per inch. A new image takes the screen's resolution when there
 // is one, which would make the header differ from machine to machine.
 constexpr int kDotsPerMetre = 3780;
 
-}  // namespace
-
-QByteArray bitmapFileBytes(const QImage& image) {
-  // Qt writes pictures without alpha as 24 bits per pixel.
-  QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  rgb.setDotsPerMeterX(kDotsPerMetre);
-  rgb.setDotsPerMeterY(kDotsPerMetre);
+QByteArray fileBytes(QImage image, const char* format) {
+  image.setDotsPerMeterX(kDotsPerMetre);
+  image.setDotsPerMeterY(kDotsPerMetre);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  rgb.save(&buffer, "BMP");
+  image.save(&buffer, format);
   return bytes;
 }
+
+}  // namespace
+
+// Qt writes pictures without alpha as 24 bits per pixel.
+QByteArray bitmapFileBytes(const QImage& image) { return fileBytes(image.convertToFormat(QImage::Format_RGB888), "BMP"); }
+
+QByteArray pngFileBytes(const QImage& image) { return fileBytes(image, "PNG"); }

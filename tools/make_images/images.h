@@ -1,5 +1,5 @@
-// The four pictures of Data/, each made from nothing but arithmetic: the
-// same program gives the same bytes on every run.
+// The four pictures of Data/ and the program's icon, each made from nothing
+// but arithmetic: the same program gives the same pixels on every run.
 #pragma once
 
 #include <QByteArray>
@@ -29,3 +29,17 @@ std::vector<GeneratedImage> generatedImages();
 
 // The picture as a 24-bit Windows bitmap file.
 QByteArray bitmapFileBytes(const QImage& image);
+
+// The picture as a PNG file, with its alpha.
+QByteArray pngFileBytes(const QImage& image);
+
+// The program's icon, `size` pixels a side, with a transparent surround.
+QImage iconImage(int size);
+
+struct GeneratedIcon {
+  QString fileName;  // in an icon theme's folder, e.g. hicolor/48x48/apps/<id>.png
+  QImage image;
+};
+
+// The icon at each size the desktop entry offers.
+std::vector<GeneratedIcon> generatedIcons();

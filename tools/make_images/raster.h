@@ -28,3 +28,18 @@ using Shader = std::function<Rgb(double u, double v)>;
 // samples in each pixel so that hard edges come out smooth. A shader with
 // period 1 in u and v gives a picture that tiles without a seam.
 QImage paint(int width, int height, int samplesPerSide, const Shader& shader);
+
+// A colour and how much of it covers the point: 0 leaves it transparent.
+struct Rgba {
+  Rgb colour;
+  double alpha = 1.0;
+};
+using CoverageShader = std::function<Rgba(double u, double v)>;
+
+// As paint, into a picture with alpha: the samples' coverage is averaged
+// too, so that an outline comes out smooth against any background.
+QImage paintWithAlpha(int width, int height, int samplesPerSide, const CoverageShader& shader);
+
+// The picture's colour at (u, v), filtered between its four nearest pixels
+// and wrapping round at the edges, as a repeating linear texture gives it.
+Rgb sampleRepeating(const QImage& picture, double u, double v);

@@ -1,0 +1,46 @@
+#include "platform/data_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/windows_path.h"
+
+// CREDITS_INSTALLED_DATA, set by the build from the installation's layout,
+// is the installed Data folder seen from the installed executable's folder.
+
+namespace win {
+
+namespace {
+
+const QString kDataFolder = QStringLiteral("Data");
+
+bool workingDirectoryHasDataFolder() { return QFileInfo(kDataFolder).isDir(); }
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+}  // namespace
+
+QString installedDataFolder() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QLatin1String(CREDITS_INSTALLED_DATA));
+}
+
+QString dataFilePath(const QString& windowsPath) {
+  const QString local = localPath(windowsPath);
+  const QString inData = kDataFolder + QDir::separator();
+  if (!local.startsWith(inData) || workingDirectoryHasDataFolder()) return local;
+  return QDir(installedDataFolder()).filePath(QDir::fromNativeSeparators(local.mid(inData.size())));
+}
+
+QString missingFileReason(const QString& file) {
+  const QString absolute = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+  const bool triedInstalled =
+      !workingDirectoryHasDataFolder() && absolute.startsWith(installedDataFolder() + QLatin1Char('/'));
+  if (!triedInstalled)
+    return QStringLiteral("the file does not exist (the working folder is %1)").arg(shown(QDir::currentPath()));
+  return QStringLiteral("the file does not exist (looked for in %1, which is not there, then in %2)")
+      .arg(shown(QDir::current().filePath(kDataFolder)), shown(installedDataFolder()));
+}
+
+}  // namespace win
