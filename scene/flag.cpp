@@ -33,10 +33,10 @@ const std::array<GLfloat, 2 * kPoints>& flagTexCoords() {
 }
 
 // The quads column by column, row by row, each from (x, y) through
-// (x, y + 1) and (x + 1, y + 1) to (x + 1, y): the order and winding the
-// flag has always been drawn in, so the blending of overlapping folds
-// comes out the same. Sent as one indexed draw, GL shades each of the
-// 2,025 points once instead of the 7,744 corners one by one.
+// (x, y + 1) and (x + 1, y + 1) to (x + 1, y): where the wave folds the
+// flag over itself, this order decides which fold is blended over which.
+// As one indexed draw, GL shades each of the 2,025 points once instead of
+// taking the 7,744 corners one call at a time.
 const std::array<GLushort, kQuadCorners>& flagQuadCorners() {
   static const std::array<GLushort, kQuadCorners> corners = [] {
     std::array<GLushort, kQuadCorners> values{};
@@ -54,6 +54,23 @@ const std::array<GLushort, kQuadCorners>& flagQuadCorners() {
   return corners;
 }
 
+using FlagSingles = std::array<GLfloat, 3 * kPoints>;
+
+// The 1,936 quads with the texture spanning the flag. An array draw leaves
+// the current texture coordinate undefined, so the one the last quad's
+// corner gives, (1, 43/44), is set again: the next frame's text is
+// modulated by it.
+void drawFlagQuads(const FlagSingles& points) {
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, points.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, flagTexCoords().data());
+  glDrawElements(GL_QUADS, kQuadCorners, GL_UNSIGNED_SHORT, flagQuadCorners().data());
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glTexCoord2f(1.0F, static_cast<float>(43.0 / 44.0));
+}
+
 }  // namespace
 
 void fontClass::buildFlagMesh() {
@@ -69,8 +86,8 @@ void fontClass::buildFlagMesh() {
 }
 
 void fontClass::DrawGLScene() {
-  // Each point as the single floats GL would be handed one call at a time.
-  std::array<GLfloat, 3 * kPoints> points;
+  // Each point rounded to single floats, as GL is handed them.
+  FlagSingles points;
   for (int x = 0; x <= kLast; ++x) {
     for (int y = 0; y <= kLast; ++y) {
       for (int c = 0; c < 3; ++c) points[3U * pointIndex(x, y) + c] = static_cast<float>(flagPoints[x][y][c]);
@@ -88,17 +105,7 @@ void fontClass::DrawGLScene() {
   glColor4d(1.0, 1.0, 1.0, 0.5);
   glBindTexture(GL_TEXTURE_2D, textures[0]);
 
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 0, points.data());
-  glTexCoordPointer(2, GL_FLOAT, 0, flagTexCoords().data());
-  glDrawElements(GL_QUADS, kQuadCorners, GL_UNSIGNED_SHORT, flagQuadCorners().data());
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
-  // An array draw leaves the current texture coordinate undefined; the
-  // text of the next frame is modulated by the one the last quad's corner
-  // leaves, (1, 43/44).
-  glTexCoord2f(1.0F, static_cast<float>(43.0 / 44.0));
+  drawFlagQuads(points);
 
   // The wave moves one column toward x = 0; the value that wraps to column
   // 44 passes through the single-float hold, so after 45 frames every Z is
