@@ -123,6 +123,12 @@ void fontClass::compileSphereList() {
   glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
   glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
 
+  // The spheres are closed and convex and the first is opaque, so their
+  // inner faces end up hidden either way: culled, half of the pair's
+  // 12,800 tiny triangles are dropped before they are filled. Only a rare
+  // rim pixel, where a snapped edge lets an inner face show, can differ.
+  glEnable(GL_CULL_FACE);
+
   // Generation is off here, so the first sphere carries the quadric's own
   // texture coordinates.
   glBindTexture(GL_TEXTURE_2D, textures[1]);
@@ -139,6 +145,7 @@ void fontClass::compileSphereList() {
   gluSphere(quadric, 0.35, 32, 100);
   glDisable(GL_TEXTURE_GEN_S);
   glDisable(GL_TEXTURE_GEN_T);
+  glDisable(GL_CULL_FACE);
 
   gluDeleteQuadric(quadric);
   glEndList();

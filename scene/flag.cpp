@@ -10,16 +10,65 @@
 namespace {
 
 constexpr int kLast = 44;  // last column and row of the mesh
+constexpr int kPoints = (kLast + 1) * (kLast + 1);
+constexpr int kQuadCorners = kLast * kLast * 4;
 
-// s and t of column or row k: k / 44 in double, handed to GL as a float.
-// The same 45 values serve every frame.
-const std::array<float, kLast + 1>& flagTexCoords() {
-  static const std::array<float, kLast + 1> coords = [] {
-    std::array<float, kLast + 1> values{};
-    for (int k = 0; k <= kLast; ++k) values[static_cast<std::size_t>(k)] = static_cast<float>(k / 44.0);
+// Point (x, y) of the mesh is array element x * 45 + y.
+constexpr GLushort pointIndex(int x, int y) { return static_cast<GLushort>(x * (kLast + 1) + y); }
+
+// s and t of every point: x / 44 and y / 44 in double, handed to GL as
+// floats. The same values serve every frame.
+const std::array<GLfloat, 2 * kPoints>& flagTexCoords() {
+  static const std::array<GLfloat, 2 * kPoints> coords = [] {
+    std::array<GLfloat, 2 * kPoints> values{};
+    for (int x = 0; x <= kLast; ++x) {
+      for (int y = 0; y <= kLast; ++y) {
+        values[2U * pointIndex(x, y)] = static_cast<float>(x / 44.0);
+        values[2U * pointIndex(x, y) + 1] = static_cast<float>(y / 44.0);
+      }
+    }
     return values;
   }();
   return coords;
+}
+
+// The quads column by column, row by row, each from (x, y) through
+// (x, y + 1) and (x + 1, y + 1) to (x + 1, y): where the wave folds the
+// flag over itself, this order decides which fold is blended over which.
+// As one indexed draw, GL shades each of the 2,025 points once instead of
+// taking the 7,744 corners one call at a time.
+const std::array<GLushort, kQuadCorners>& flagQuadCorners() {
+  static const std::array<GLushort, kQuadCorners> corners = [] {
+    std::array<GLushort, kQuadCorners> values{};
+    std::size_t k = 0;
+    for (int x = 0; x < kLast; ++x) {
+      for (int y = 0; y < kLast; ++y) {
+        for (const GLushort corner : {pointIndex(x, y), pointIndex(x, y + 1), pointIndex(x + 1, y + 1),
+                                      pointIndex(x + 1, y)}) {
+          values[k++] = corner;
+        }
+      }
+    }
+    return values;
+  }();
+  return corners;
+}
+
+using FlagSingles = std::array<GLfloat, 3 * kPoints>;
+
+// The 1,936 quads with the texture spanning the flag. An array draw leaves
+// the current texture coordinate undefined, so the one the last quad's
+// corner gives, (1, 43/44), is set again: the next frame's text is
+// modulated by it.
+void drawFlagQuads(const FlagSingles& points) {
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, points.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, flagTexCoords().data());
+  glDrawElements(GL_QUADS, kQuadCorners, GL_UNSIGNED_SHORT, flagQuadCorners().data());
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glTexCoord2f(1.0F, static_cast<float>(43.0 / 44.0));
 }
 
 }  // namespace
@@ -37,12 +86,13 @@ void fontClass::buildFlagMesh() {
 }
 
 void fontClass::DrawGLScene() {
-  const std::array<float, kLast + 1>& tex = flagTexCoords();
-  const auto vertex = [this, &tex](int x, int y) {
-    glTexCoord2f(tex[static_cast<std::size_t>(x)], tex[static_cast<std::size_t>(y)]);
-    const double* point = flagPoints[x][y];
-    glVertex3f(static_cast<float>(point[0]), static_cast<float>(point[1]), static_cast<float>(point[2]));
-  };
+  // Each point rounded to single floats, as GL is handed them.
+  FlagSingles points;
+  for (int x = 0; x <= kLast; ++x) {
+    for (int y = 0; y <= kLast; ++y) {
+      for (int c = 0; c < 3; ++c) points[3U * pointIndex(x, y) + c] = static_cast<float>(flagPoints[x][y][c]);
+    }
+  }
 
   glPushMatrix();
   glTranslatef(0.0F, 0.0F, -12.0F);
@@ -55,16 +105,7 @@ void fontClass::DrawGLScene() {
   glColor4d(1.0, 1.0, 1.0, 0.5);
   glBindTexture(GL_TEXTURE_2D, textures[0]);
 
-  glBegin(GL_QUADS);
-  for (int x = 0; x < kLast; ++x) {
-    for (int y = 0; y < kLast; ++y) {
-      vertex(x, y);
-      vertex(x, y + 1);
-      vertex(x + 1, y + 1);
-      vertex(x + 1, y);
-    }
-  }
-  glEnd();
+  drawFlagQuads(points);
 
   // The wave moves one column toward x = 0; the value that wraps to column
   // 44 passes through the single-float hold, so after 45 frames every Z is

@@ -38,6 +38,11 @@ TEST(FrameGlState, EveryFrameLeavesIdentityBlendAndScissorOffTexturingOn) {
     EXPECT_FALSE(enabled(GL_LIGHT0));
     EXPECT_FALSE(enabled(GL_TEXTURE_GEN_S));
     EXPECT_FALSE(enabled(GL_TEXTURE_GEN_T));
+    // The spheres' culling and the flag's arrays end with their draws: the
+    // next frame's text is solid from every side and drawn from its lists.
+    EXPECT_FALSE(enabled(GL_CULL_FACE));
+    EXPECT_FALSE(enabled(GL_VERTEX_ARRAY));
+    EXPECT_FALSE(enabled(GL_TEXTURE_COORD_ARRAY));
     EXPECT_TRUE(enabled(GL_TEXTURE_2D));
     EXPECT_TRUE(enabled(GL_DEPTH_TEST));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
