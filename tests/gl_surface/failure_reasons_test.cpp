@@ -37,7 +37,8 @@ TEST_F(FailureReasons, ASecondPixelFormatIsRefusedWithItsReason) {
   ASSERT_TRUE(reported.empty()) << reported.front();
   const win::PIXELFORMATDESCRIPTOR request = openGLcontrolClass::pixelFormatRequest();
   EXPECT_EQ(win::SetPixelFormat(gl.hdc(), 1, &request), win::FALSE);
-  EXPECT_EQ(reported, std::vector<std::string>{"SetPixelFormat: " + dcName(gl.hdc()) + " has its pixel format already"});
+  EXPECT_EQ(reported,
+            std::vector<std::string>{"SetPixelFormat: " + dcName(gl.hdc()) + " has its pixel format already"});
 }
 
 TEST_F(FailureReasons, AContextCallOnWhatIsNotThereSaysWhatIsMissing) {
