@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/dialog_font.h"
+#include "app/error_box.h"
 #include "app/main_window.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   // name, which Qt would append to every window caption.
   QApplication::setApplicationName(QStringLiteral("credits"));
   useDialogFont();
+  useErrorBox();
   // Lets the desktop match the windows to the installed menu entry and its
   // icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.credits"));

@@ -26,7 +26,7 @@ OnScreenPicMain::OnScreenPicMain(QWidget& aboutWindow) : PictureArea(kPicMainDes
   window->create();
   win::SurfaceHooks hooks;
   hooks.beforeSwap = [this] { beforeSwap(); };
-  dc_ = win::CreateSurfaceDC(window, std::move(hooks));
+  dc_ = win::createSurfaceDc(window, std::move(hooks));
 }
 
 OnScreenPicMain::~OnScreenPicMain() { releaseDeviceContext(); }
@@ -37,7 +37,7 @@ QSizeF OnScreenPicMain::innerDeviceSize() const {
 }
 
 void OnScreenPicMain::releaseDeviceContext() {
-  win::ReleaseSurfaceDC(dc_);
+  win::releaseSurfaceDc(dc_);
   dc_ = 0;
 }
 

@@ -1,7 +1,6 @@
 #include "gl/font_module.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace FontModule {
 
@@ -20,8 +19,7 @@ void ShowError(const QString& message) {
     errorSink()(message);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
-  box.exec();
+  std::fprintf(stderr, "ShowError: %s\n", message.toUtf8().constData());
 }
 
 void setErrorSink(ErrorSink sink) { errorSink() = std::move(sink); }

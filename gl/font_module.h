@@ -16,12 +16,13 @@ extern win::HDC hDC;
 // when the context goes; a stale one names nothing (see platform/).
 extern win::HGLRC hRC;
 
-// Shows the message in a modal box with the critical icon and one OK
-// button, under the application's title, and returns when it is dismissed.
+// Gives the message to the error output that is set, and returns when it
+// has been dealt with. The program sets its modal message box (app/);
+// with no output set, the message goes to stderr as "ShowError: TEXT".
 void ShowError(const QString& message);
 
-// Where ShowError sends its messages instead of a box (an offscreen run
-// writes them to stderr). An empty sink restores the box.
+// Where ShowError sends its messages: the program's box, a test's list, an
+// offscreen run's stderr. An empty sink restores stderr.
 using ErrorSink = std::function<void(const QString&)>;
 void setErrorSink(ErrorSink sink);
 

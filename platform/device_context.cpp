@@ -13,7 +13,7 @@ HandleTable<DeviceContext>& deviceContexts() {
 }
 }  // namespace
 
-HDC CreateSurfaceDC(QSurface* surface, SurfaceHooks hooks) {
+HDC createSurfaceDc(QSurface* surface, SurfaceHooks hooks) {
   if (surface == nullptr) return 0;
   auto dc = std::make_unique<DeviceContext>();
   dc->surface = surface;
@@ -21,7 +21,7 @@ HDC CreateSurfaceDC(QSurface* surface, SurfaceHooks hooks) {
   return deviceContexts().insert(std::move(dc));
 }
 
-void ReleaseSurfaceDC(HDC handle) {
+void releaseSurfaceDc(HDC handle) {
   DeviceContext* dc = deviceContexts().find(handle);
   if (dc == nullptr) return;
   QOpenGLContext* current = QOpenGLContext::currentContext();

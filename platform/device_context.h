@@ -37,10 +37,10 @@ struct DeviceContext {
 
 // Our own calls (Windows gets these from the window system): make a device
 // context for a surface that outlives it, and release it again.
-HDC CreateSurfaceDC(QSurface* surface, SurfaceHooks hooks = {});
+HDC createSurfaceDc(QSurface* surface, SurfaceHooks hooks = {});
 // Releases the handle; a context current on it is made not current first.
 // Unknown handles are ignored.
-void ReleaseSurfaceDC(HDC dc);
+void releaseSurfaceDc(HDC dc);
 
 // Looks a handle up; nullptr when it names nothing.
 DeviceContext* findDeviceContext(HDC dc);

@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "glyphs/glyph_preparation.h"
 #include "platform/code_page.h"
 #include "platform/device_context.h"
+#include "platform/failure_report.h"
 #include "platform/font_request.h"
 #include "platform/handle_table.h"
 
@@ -26,8 +26,7 @@ HandleTable<LOGFONTA>& fonts() {
 }
 
 // An empty screen needs a cause that can be found; nothing else reports it.
-// Every reason this file gives leaves through here.
-void sayWhy(const std::string& why) { std::fprintf(stderr, "wglUseFontOutlinesA: %s\n", why.c_str()); }
+void sayWhy(const std::string& why) { reportFailure("wglUseFontOutlinesA", why); }
 
 // The engine's codes are this platform's ANSI codes.
 std::optional<char32_t> ansiCharacter(std::uint32_t code) { return ansiCodeToUnicode(static_cast<BYTE>(code)); }
@@ -69,7 +68,10 @@ std::string describe(const LOGFONTA& font) {
 HFONT CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
                   DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
                   DWORD iQuality, DWORD iPitchAndFamily, const CHAR* pszFaceName) {
-  if (pszFaceName == nullptr) return 0;
+  if (pszFaceName == nullptr) {
+    reportFailure("CreateFontA", "no face name is given");
+    return 0;
+  }
   auto font = std::make_unique<LOGFONTA>();
   font->lfHeight = cHeight;
   font->lfWidth = cWidth;
@@ -91,7 +93,10 @@ HFONT CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, in
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   DeviceContext* context = findDeviceContext(dc);
-  if (context == nullptr || fonts().find(object) == nullptr) return 0;
+  if (context == nullptr || fonts().find(object) == nullptr) {
+    reportFailure("SelectObject", context == nullptr ? namesNothing("device context", dc) : namesNothing("font", object));
+    return 0;
+  }
   const HGDIOBJ previous = context->selectedObject;
   context->selectedObject = object;
   return previous;
@@ -99,7 +104,10 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 
 int GetObjectA(HGDIOBJ object, int bufferSize, void* buffer) {
   const LOGFONTA* font = fonts().find(object);
-  if (font == nullptr || buffer == nullptr || bufferSize < static_cast<int>(sizeof(LOGFONTA))) return 0;
+  if (font == nullptr || buffer == nullptr || bufferSize < static_cast<int>(sizeof(LOGFONTA))) {
+    reportFailure("GetObjectA", font == nullptr ? namesNothing("font", object) : "the buffer cannot hold a LOGFONTA");
+    return 0;
+  }
   std::memcpy(buffer, font, sizeof(LOGFONTA));
   return sizeof(LOGFONTA);
 }

@@ -91,9 +91,9 @@ int GetObjectA(HGDIOBJ object, int bufferSize, void* buffer);
 // list ends by translating x by the glyph's advance and changes no other GL
 // state but the current normal. Needs a current context.
 //
-// Returns FALSE, builds nothing and says why on stderr when no face can be
-// loaded, when dc has no font, for any format but WGL_FONT_POLYGONS, and
-// for codes above 255. `metrics`, when given, receives count records.
+// Returns FALSE, builds nothing and says why through reportFailure when no
+// face can be loaded, when dc has no font, for any format but
+// WGL_FONT_POLYGONS, and for codes above 255. `metrics`, when given, receives count records.
 BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation, FLOAT extrusion,
                          int format, GLYPHMETRICSFLOAT* metrics);
 

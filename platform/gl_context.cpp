@@ -3,8 +3,10 @@
 #include <QOpenGLContext>
 #include <QWindow>
 #include <memory>
+#include <string>
 
 #include "platform/device_context.h"
+#include "platform/failure_report.h"
 #include "platform/handle_table.h"
 
 namespace win {
@@ -28,27 +30,57 @@ void releaseCurrent() {
   currentRc = 0;
   currentDc = 0;
 }
+
+std::string deviceContextName(HDC handle) { return "device context " + std::to_string(handle); }
+
+// A context needs a device context whose pixel format is set; says which
+// is missing when it is not so.
+bool hasPixelFormat(const char* call, const DeviceContext* dc, HDC handle) {
+  if (dc == nullptr) {
+    reportFailure(call, namesNothing("device context", handle));
+    return false;
+  }
+  if (dc->pixelFormat == 0) {
+    reportFailure(call, deviceContextName(handle) + " has no pixel format set");
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 HGLRC wglCreateContext(HDC handle) {
+  constexpr const char* call = "wglCreateContext";
   DeviceContext* dc = findDeviceContext(handle);
-  if (dc == nullptr || dc->pixelFormat == 0) return 0;
+  if (!hasPixelFormat(call, dc, handle)) return 0;
   auto context = std::make_unique<QOpenGLContext>();
   context->setFormat(dc->format);
-  if (!context->create()) return 0;
+  if (!context->create()) {
+    reportFailure(call, "the platform cannot make an OpenGL context for " + deviceContextName(handle));
+    return 0;
+  }
   return renderingContexts().insert(std::make_unique<RenderingContext>(RenderingContext{std::move(context)}));
 }
 
 BOOL wglMakeCurrent(HDC handle, HGLRC rc) {
+  constexpr const char* call = "wglMakeCurrent";
   if (rc == 0) {
     const bool hadCurrent = currentRc != 0 || QOpenGLContext::currentContext() != nullptr;
     releaseCurrent();
+    // Nothing was current: what was asked for holds, so no reason is given.
     return hadCurrent ? TRUE : FALSE;
   }
   DeviceContext* dc = findDeviceContext(handle);
   RenderingContext* context = renderingContexts().find(rc);
-  if (dc == nullptr || context == nullptr || dc->pixelFormat == 0) return FALSE;
-  if (!context->context->makeCurrent(dc->surface)) return FALSE;
+  if (context == nullptr) {
+    reportFailure(call, namesNothing("rendering context", rc));
+    return FALSE;
+  }
+  if (!hasPixelFormat(call, dc, handle)) return FALSE;
+  if (!context->context->makeCurrent(dc->surface)) {
+    reportFailure(call, "the platform cannot make rendering context " + std::to_string(rc) + " current on " +
+                            deviceContextName(handle));
+    return FALSE;
+  }
   currentRc = rc;
   currentDc = handle;
   if (dc->hooks.madeCurrent) dc->hooks.madeCurrent(*context->context);
@@ -57,7 +89,7 @@ BOOL wglMakeCurrent(HDC handle, HGLRC rc) {
 
 BOOL wglDeleteContext(HGLRC rc) {
   RenderingContext* context = renderingContexts().find(rc);
-  if (context == nullptr) return FALSE;
+  if (context == nullptr) return FALSE;  // nothing is left to delete: no reason to give
   if (rc == currentRc || context->context.get() == QOpenGLContext::currentContext()) releaseCurrent();
   renderingContexts().erase(rc);
   return TRUE;
@@ -67,9 +99,17 @@ HGLRC wglGetCurrentContext() { return currentRc; }
 HDC wglGetCurrentDC() { return currentDc; }
 
 BOOL SwapBuffers(HDC handle) {
+  constexpr const char* call = "SwapBuffers";
   DeviceContext* dc = findDeviceContext(handle);
   RenderingContext* context = renderingContexts().find(currentRc);
-  if (dc == nullptr || context == nullptr || currentDc != handle) return FALSE;
+  if (dc == nullptr) {
+    reportFailure(call, namesNothing("device context", handle));
+    return FALSE;
+  }
+  if (context == nullptr || currentDc != handle) {
+    reportFailure(call, "no rendering context is current on " + deviceContextName(handle));
+    return FALSE;
+  }
   if (dc->hooks.present) {
     dc->hooks.present(*context->context);
     return TRUE;

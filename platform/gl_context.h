@@ -1,7 +1,12 @@
 // The WGL context calls and SwapBuffers over QOpenGLContext.
 //
 // Every call checks its handles first: an unknown or already deleted handle
-// makes it return FALSE (or 0) and do nothing.
+// makes it return FALSE (or 0) and do nothing. A call that leaves the
+// program without what it asked for (no context made, none current, no
+// frame shown) gives its reason to reportFailure (platform/failure_report.h).
+// Undoing what is already undone, as the About window's close does with its
+// second terminate, returns FALSE quietly: releasing when nothing is
+// current, deleting a context that is gone.
 #pragma once
 
 #include "platform/windows_types.h"

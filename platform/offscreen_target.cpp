@@ -17,11 +17,11 @@ OffscreenTarget::OffscreenTarget(QSize size, const QSurfaceFormat& format)
   SurfaceHooks hooks;
   hooks.madeCurrent = [this](QOpenGLContext& context) { bindFramebuffer(context); };
   hooks.present = [](QOpenGLContext&) { glFlush(); };
-  dc_ = CreateSurfaceDC(surface_.get(), std::move(hooks));
+  dc_ = createSurfaceDc(surface_.get(), std::move(hooks));
 }
 
 OffscreenTarget::~OffscreenTarget() {
-  ReleaseSurfaceDC(dc_);
+  releaseSurfaceDc(dc_);
   // A framebuffer whose context is gone is already invalid; Qt's resource
   // guard makes its destruction safe either way.
   framebuffer_.reset();

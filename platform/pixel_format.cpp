@@ -1,8 +1,10 @@
 #include "platform/pixel_format.h"
 
 #include <QOpenGLContext>
+#include <string>
 
 #include "platform/device_context.h"
+#include "platform/failure_report.h"
 
 namespace win {
 
@@ -17,6 +19,27 @@ bool platformHasOpenGL() {
     return probe.create();
   }();
   return hasOpenGL;
+}
+
+// Why no format matches; empty when the one format does.
+std::string whyNoFormatMatches(HDC dc, const PIXELFORMATDESCRIPTOR* request) {
+  if (request == nullptr) return "no pixel-format request is given";
+  if (findDeviceContext(dc) == nullptr) return namesNothing("device context", dc);
+  if ((request->dwFlags & PFD_SUPPORT_OPENGL) == 0) return "the request does not ask for OpenGL (PFD_SUPPORT_OPENGL)";
+  if (request->iPixelType != PFD_TYPE_RGBA) return "only RGBA pixels (PFD_TYPE_RGBA) are offered";
+  if (!platformHasOpenGL()) return "the platform plugin cannot make OpenGL contexts";
+  return {};
+}
+
+// Why the format cannot be set; empty when it can.
+std::string whyFormatCannotBeSet(HDC handle, const DeviceContext* dc, int format,
+                                 const PIXELFORMATDESCRIPTOR* request) {
+  if (dc == nullptr) return namesNothing("device context", handle);
+  if (request == nullptr) return "no pixel-format request is given";
+  if (format != kOnlyFormat)
+    return "format " + std::to_string(format) + " is not offered; " + std::to_string(kOnlyFormat) + " is the only one";
+  if (dc->pixelFormat != 0) return "device context " + std::to_string(handle) + " has its pixel format already";
+  return {};
 }
 }  // namespace
 
@@ -37,16 +60,19 @@ QSurfaceFormat surfaceFormatFor(const PIXELFORMATDESCRIPTOR& request) {
 }
 
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request) {
-  if (request == nullptr || findDeviceContext(dc) == nullptr) return 0;
-  if ((request->dwFlags & PFD_SUPPORT_OPENGL) == 0) return 0;
-  if (request->iPixelType != PFD_TYPE_RGBA) return 0;
-  return platformHasOpenGL() ? kOnlyFormat : 0;
+  const std::string why = whyNoFormatMatches(dc, request);
+  if (why.empty()) return kOnlyFormat;
+  reportFailure("ChoosePixelFormat", why);
+  return 0;
 }
 
 BOOL SetPixelFormat(HDC handle, int format, const PIXELFORMATDESCRIPTOR* request) {
   DeviceContext* dc = findDeviceContext(handle);
-  if (dc == nullptr || request == nullptr || format != kOnlyFormat) return FALSE;
-  if (dc->pixelFormat != 0) return FALSE;
+  const std::string why = whyFormatCannotBeSet(handle, dc, format, request);
+  if (!why.empty()) {
+    reportFailure("SetPixelFormat", why);
+    return FALSE;
+  }
   dc->pixelFormat = format;
   dc->format = surfaceFormatFor(*request);
   return TRUE;

@@ -1,5 +1,7 @@
 #include "platform/version_query.h"
 
+#include "platform/failure_report.h"
+
 namespace win {
 
 namespace {
@@ -13,7 +15,11 @@ DWORD& reportedPlatformId() {
 void reportPlatformId(DWORD platformId) { reportedPlatformId() = platformId; }
 
 BOOL GetVersionExA(OSVERSIONINFOA* info) {
-  if (info == nullptr || info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOA)) return FALSE;
+  if (info == nullptr || info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOA)) {
+    reportFailure("GetVersionExA", info == nullptr ? "no OSVERSIONINFOA is given"
+                                                   : "dwOSVersionInfoSize is not the size of OSVERSIONINFOA");
+    return FALSE;
+  }
   info->dwMajorVersion = 10;
   info->dwMinorVersion = 0;
   info->dwBuildNumber = 0;

@@ -1,5 +1,6 @@
 // What a run writes on stderr besides its result: the progress bar, the
-// scene's error reports, and the message for a missing display.
+// scene's error reports and the platform's reasons, and the message for a
+// missing display.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "gl/font_module.h"
+#include "platform/failure_report.h"
 #include "tools/credits_render/display_check.h"
 #include "tools/credits_render/error_sink.h"
 #include "tools/credits_render/progress_bar.h"
@@ -67,20 +69,25 @@ TEST(ProgressBar, RedrawsInPlaceWipesForAMessageAndEndsWithALineFeed) {
   EXPECT_EQ(text.find('\n'), text.size() - 1);
 }
 
-TEST(ShowErrorSink, WritesTheMessageOnItsOwnLineOfStderr) {
+// ShowError's messages and the platform's reasons alike.
+TEST(ErrorSink, WritesEachMessageOnItsOwnLineOfStderr) {
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
   ProgressBar bar(5, out);
   bar.update(2);
-  reportShowErrorsOnStderr(&bar);
+  reportErrorsOnStderr(&bar);
   ::testing::internal::CaptureStderr();
   FontModule::ShowError(QStringLiteral("hier in de glPrint sub ontstaat een error"));
+  win::reportFailure("wglCreateContext", "device context 7 names nothing");
   const std::string said = ::testing::internal::GetCapturedStderr();
   FontModule::setErrorSink({});
+  win::setFailureSink({});
   const std::string drawn = contents(out);
   std::fclose(out);
 
-  EXPECT_EQ(said, "credits-render: ShowError: hier in de glPrint sub ontstaat een error\n");
+  EXPECT_EQ(said,
+            "credits-render: ShowError: hier in de glPrint sub ontstaat een error\n"
+            "credits-render: wglCreateContext: device context 7 names nothing\n");
   EXPECT_EQ(drawn.back(), '\r') << "the bar was not wiped before the message";
 }
 

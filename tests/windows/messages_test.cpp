@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/error_box.h"
 #include "driver_run.h"
 #include "gl/font_module.h"
 #include "pending_gl_error.h"
@@ -19,7 +20,7 @@ namespace {
 using Messages = WindowsTest;
 
 TEST_F(Messages, WrongErrorStateIsShownInABoxWhoseKeysStayItsOwnWhileTicksDrawNothing) {
-  FontModule::setErrorSink({});
+  useErrorBox();
   PendingGlError pending;
   std::unique_ptr<QSignalSpy> ticks;
   long framesWhileBoxOpen = -1;

@@ -1,17 +1,28 @@
 #include "tools/credits_render/error_sink.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "gl/font_module.h"
+#include "platform/failure_report.h"
 #include "tools/credits_render/progress_bar.h"
 
 namespace credits_render {
 
-void reportShowErrorsOnStderr(ProgressBar* progress) {
+namespace {
+void sayOnStderr(ProgressBar* progress, std::string_view source, std::string_view text) {
+  if (progress != nullptr) progress->clearLine();
+  std::fprintf(stderr, "credits-render: %.*s: %.*s\n", static_cast<int>(source.size()), source.data(),
+               static_cast<int>(text.size()), text.data());
+}
+}  // namespace
+
+void reportErrorsOnStderr(ProgressBar* progress) {
   FontModule::setErrorSink([progress](const QString& message) {
-    if (progress != nullptr) progress->clearLine();
-    std::fprintf(stderr, "credits-render: ShowError: %s\n", message.toUtf8().constData());
+    const QByteArray text = message.toUtf8();
+    sayOnStderr(progress, "ShowError", std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
   });
+  win::setFailureSink([progress](std::string_view call, std::string_view why) { sayOnStderr(progress, call, why); });
 }
 
 }  // namespace credits_render

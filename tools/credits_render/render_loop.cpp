@@ -19,12 +19,12 @@ NamesResult namesOf(const RenderOptions& options) {
   return readNamesFile(*options.namesFile);
 }
 
-// The scene's ShowError goes to stderr for the run, clear of the bar, and
-// never to a bar that no longer exists.
+// The scene's ShowError and the platform's reasons go to stderr for the
+// run, clear of the bar, and never to a bar that no longer exists.
 class ErrorsOnStderr {
  public:
-  explicit ErrorsOnStderr(ProgressBar* progress) { reportShowErrorsOnStderr(progress); }
-  ~ErrorsOnStderr() { reportShowErrorsOnStderr(nullptr); }
+  explicit ErrorsOnStderr(ProgressBar* progress) { reportErrorsOnStderr(progress); }
+  ~ErrorsOnStderr() { reportErrorsOnStderr(nullptr); }
   ErrorsOnStderr(const ErrorsOnStderr&) = delete;
   ErrorsOnStderr& operator=(const ErrorsOnStderr&) = delete;
 };

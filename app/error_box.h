@@ -1,0 +1,11 @@
+// The program's output for ShowError: a modal message box.
+#pragma once
+
+#include <QString>
+
+// Shows the message in a modal box with the critical icon and one OK
+// button, under the application's title, and returns when it is dismissed.
+void showErrorBox(const QString& message);
+
+// Makes showErrorBox the output of FontModule::ShowError.
+void useErrorBox();
