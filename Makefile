@@ -14,8 +14,9 @@ PACKAGES += clang libclang-rt-dev dpkg-dev file desktop-file-utils appstream
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
-# Runs a command on the display that is set, or on a virtual one.
-ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
+# Runs a command on the display that is set, or on a virtual one of its own
+# (the script says why not xvfb-run).
+ON_DISPLAY = tools/on_virtual_display.sh
 
 .PHONY: run test build deps bench asan-test package
 

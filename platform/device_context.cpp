@@ -31,4 +31,6 @@ void releaseSurfaceDc(HDC handle) {
 
 DeviceContext* findDeviceContext(HDC handle) { return deviceContexts().find(handle); }
 
+std::size_t liveDeviceContexts() { return deviceContexts().size(); }
+
 }  // namespace win

@@ -8,6 +8,8 @@
 #include <QSurfaceFormat>
 #include <functional>
 
+#include <cstddef>
+
 #include "platform/windows_types.h"
 
 class QOpenGLContext;
@@ -44,5 +46,8 @@ void releaseSurfaceDc(HDC dc);
 
 // Looks a handle up; nullptr when it names nothing.
 DeviceContext* findDeviceContext(HDC dc);
+
+// How many device contexts are made and not released.
+std::size_t liveDeviceContexts();
 
 }  // namespace win

@@ -112,6 +112,10 @@ int GetObjectA(HGDIOBJ object, int bufferSize, void* buffer) {
   return sizeof(LOGFONTA);
 }
 
+BOOL DeleteObject(HGDIOBJ object) { return fonts().erase(object) ? TRUE : FALSE; }
+
+std::size_t liveFonts() { return fonts().size(); }
+
 BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation, FLOAT extrusion,
                          int format, GLYPHMETRICSFLOAT* metrics) {
   const DeviceContext* context = findDeviceContext(dc);

@@ -8,6 +8,8 @@
 // records and compiles the solids into display lists.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/windows_types.h"
 
 namespace win {
@@ -81,6 +83,13 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 // bytes; returns the number of bytes copied, 0 for an unknown handle or a
 // short buffer.
 int GetObjectA(HGDIOBJ object, int bufferSize, void* buffer);
+
+// Deletes a font. A device context that still has it selected then has
+// none: its handle names nothing. FALSE for an unknown handle.
+BOOL DeleteObject(HGDIOBJ object);
+
+// How many fonts are made and not deleted.
+std::size_t liveFonts();
 
 // Builds display lists listBase + k for the codes first + k, k < count, from
 // the font selected into dc; a code is an ANSI code (platform/code_page.h).

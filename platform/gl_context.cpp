@@ -126,4 +126,6 @@ QOpenGLContext* contextOf(HGLRC rc) {
   return context == nullptr ? nullptr : context->context.get();
 }
 
+std::size_t liveRenderingContexts() { return renderingContexts().size(); }
+
 }  // namespace win

@@ -9,6 +9,8 @@
 // current, deleting a context that is gone.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/windows_types.h"
 
 class QOpenGLContext;
@@ -35,5 +37,8 @@ BOOL SwapBuffers(HDC dc);
 // The Qt context behind a handle, for code of ours that needs it (an
 // offscreen target, tests); nullptr when the handle names nothing.
 QOpenGLContext* contextOf(HGLRC rc);
+
+// How many rendering contexts are made and not deleted.
+std::size_t liveRenderingContexts();
 
 }  // namespace win

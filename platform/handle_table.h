@@ -5,6 +5,7 @@
 // reaching a dead or a different object.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,6 +28,9 @@ class HandleTable {
 
   // Returns false for an unknown or already erased handle.
   bool erase(std::uint32_t handle) { return objects_.erase(handle) > 0; }
+
+  // How many objects are alive; what was made and never deleted shows here.
+  std::size_t size() const { return objects_.size(); }
 
  private:
   std::map<std::uint32_t, std::unique_ptr<T>> objects_;

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <algorithm>
 
+#include "platform/bitmap_extent.h"
 #include "platform/data_folder.h"
 
 namespace win {
@@ -38,6 +39,14 @@ QString headerProblem(QImageReader& reader) {
   return {};
 }
 
+// The decoder shows a bitmap cut short with its missing lines filled in,
+// and says nothing; an empty string when the file is long enough.
+QString truncationProblem(QFile& file) {
+  const std::optional<qint64> end = uncompressedBitmapEnd(file.peek(kBitmapHeadBytes));
+  if (!end || file.size() >= *end) return {};
+  return QStringLiteral("the file ends after %1 bytes, before its pixels do (at %2 bytes)").arg(file.size()).arg(*end);
+}
+
 // A Qt colour as a Windows COLORREF, 0x00BBGGRR.
 std::uint32_t colorRefOf(QRgb rgb) {
   return static_cast<std::uint32_t>(qRed(rgb)) | (static_cast<std::uint32_t>(qGreen(rgb)) << 8) |
@@ -54,6 +63,10 @@ LoadedPicture LoadPicture(const QString& path) {
   QFile file(path);
   if (!file.exists()) return refused(path, missingFileReason(path));
   if (!file.open(QIODevice::ReadOnly)) return refused(path, file.errorString());
+
+  // Before the reader moves through the file.
+  const QString cutShort = truncationProblem(file);
+  if (!cutShort.isEmpty()) return refused(path, cutShort);
 
   QImageReader::setAllocationLimit(kAllocationLimitMb);
   // Read from the device, so the format comes from the content and not

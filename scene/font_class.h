@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/windows_types.h"
 #include "scene/dynamic_number.h"
 #include "scene/pixel_buffer.h"
 
@@ -60,6 +61,7 @@ class fontClass {
 
   void createOutlineFont();
   void deleteOutlineFont();
+  void deleteFontObject();
   void glPrint(const QString& text);
   // glPrint, with the drawing left out when `drawn` is false: the text is
   // checked, and reported if it cannot be printed, all the same.
@@ -90,6 +92,9 @@ class fontClass {
   AboutView& about_;
 
   std::int32_t fontBase = 0;
+  // The font of the latest set-up; it stays selected into hDC while that
+  // showing lasts, and goes at the next set-up or with the scene.
+  win::HFONT font_ = 0;
   DynamicNumber scrollY;
   DynamicNumber scrollMark;
   DynamicNumber nameAngle;

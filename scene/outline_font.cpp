@@ -34,16 +34,26 @@ void fontClass::createOutlineFont() {
       version.dwPlatformId == win::VER_PLATFORM_WIN32_WINDOWS ? win::RUSSIAN_CHARSET : win::DEFAULT_CHARSET;
 
   fontBase = static_cast<std::int32_t>(glGenLists(kFontLists));
+  // The last showing's font went with its picture area; without this every
+  // opening would leave one behind.
+  deleteFontObject();
   const win::HFONT font = win::CreateFontA(-24, 0, 0, 0, win::FW_BOLD, 0, 0, 0, charset, win::OUT_TT_PRECIS,
                                            win::CLIP_DEFAULT_PRECIS, win::ANTIALIASED_QUALITY, 0, "Arial");
   win::SelectObject(FontModule::hDC, font);
+  font_ = font;
   // Every code of the block, 255 too: it is the letter я in Windows-1251,
   // and a name that has it would lose the letter and the space it takes.
   win::wglUseFontOutlinesA(FontModule::hDC, 0, static_cast<win::DWORD>(kFontLists), static_cast<win::DWORD>(fontBase),
                            0.0F, 0.2F, win::WGL_FONT_POLYGONS, nullptr);
 }
 
+void fontClass::deleteFontObject() {
+  if (font_ != 0) win::DeleteObject(font_);
+  font_ = 0;
+}
+
 void fontClass::deleteOutlineFont() {
+  deleteFontObject();
   // A scene that was never set up has no block; deleting from list 0 would
   // take lists that belong to others.
   if (fontBase == 0) return;

@@ -57,6 +57,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "@/t.csv/frames"}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
+// A platform with no OpenGL (offscreen, no display) cannot draw a frame:
+// the run fails with its reason and leaves no blank frames behind.
+TEST(ProgramRun, NoOpenGlIsAFailureWithItsReasonAndWritesNoFrame) {
+  QTemporaryDir dir;
+  ProgramSetting setting;
+  setting.environment.remove(QStringLiteral("DISPLAY"));
+  setting.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  const ProgramRun run = runCreditsRender({"--frames", "3", "--png", dir.filePath("frames")}, setting);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  QStringList reasons;
+  for (const QString& line : run.errLines()) {
+    if (!line.startsWith(QLatin1String("credits-render: ShowError: "))) reasons << line;
+  }
+  ASSERT_EQ(reasons.size(), 1) << run.err;
+  EXPECT_TRUE(reasons.front().startsWith(QLatin1String("credits-render: OpenGL is not available"))) << run.err;
+  EXPECT_TRUE(run.err.contains(QLatin1String("setupOGL: Format is set to zero when initialising"))) << run.err;
+  EXPECT_TRUE(QDir(dir.filePath("frames")).entryList(QDir::Files).isEmpty());
+}
+
 TEST(ProgramRun, HelpGoesToStdoutAndEndsWell) {
   const ProgramRun run = runCreditsRender({"--help"});
   EXPECT_EQ(run.exitCode, 0);

@@ -2,6 +2,8 @@
 // upload takes, the two kinds, and files that cannot be used.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -127,7 +129,16 @@ INSTANTIATE_TEST_SUITE_P(Names, ImageKindTest,
 struct RefusedCase {
   const char* fileName;
   QByteArray content;  // null: the file is not there
+  bool directory = false;  // a folder of that name stands where the file would
 };
+
+// The first bytes of a good bitmap: the header promises pixels that are not
+// there.
+QByteArray truncatedBitmap() {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  return bitmapBytes(picture).left(70);
+}
 
 void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.fileName; }
 
@@ -137,6 +148,9 @@ TEST_P(RefusedFileTest, MessageNamesTheFileAndTheSlotGetsTheStandIn) {
   const RefusedCase c = GetParam();
   const QString name = QString::fromLatin1(c.fileName);
   if (!c.content.isNull()) folder.writeData(name, c.content);
+  if (c.directory) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Data/") + name));
+  }
 
   EXPECT_FALSE(load(QStringLiteral("Data\\") + name));
   ASSERT_EQ(errors.messages.size(), 1);
@@ -154,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"huge.MOT", motBytes(0x7FFFFFFF, 0x7FFFFFFF, QByteArray(24, 'x'))},
                       RefusedCase{"largest.MOT", motBytes(4096, 4096, QByteArray(24, 'x'))},
                       RefusedCase{"short.MOT", motBytes(4, 2, QByteArray(23, 'x'))},
-                      RefusedCase{"header.MOT", QByteArray(7, '\1')}, RefusedCase{"unknown.png", QByteArray("x")}),
+                      RefusedCase{"header.MOT", QByteArray(7, '\1')}, RefusedCase{"unknown.png", QByteArray("x")},
+                      RefusedCase{"truncated.bmp", truncatedBitmap()},
+                      RefusedCase{"folder.bmp", QByteArray(), true}, RefusedCase{"folder.MOT", QByteArray(), true}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return testName(info.param.fileName); });
 
 TEST_F(ImageFileTest, MotOfTheLargestSideIsTaken) {

@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QSize>
 #include <cstdio>
 
+#include "gl/font_module.h"
+#include "platform/gl_context.h"
 #include "scene/credit_names.h"
 #include "tools/credits_render/error_sink.h"
 #include "tools/credits_render/frame_outputs.h"
@@ -47,6 +50,14 @@ std::optional<Problem> renderFrames(const RenderOptions& options, OffscreenAbout
   return std::nullopt;
 }
 
+// Without a rendering context every frame would be blank, and a run that
+// writes blank frames has not done its work.
+std::optional<Problem> noOpenGl() {
+  if (FontModule::hRC != 0 && win::wglGetCurrentContext() == FontModule::hRC) return std::nullopt;
+  return failure("OpenGL is not available on the \"" + QGuiApplication::platformName().toStdString() +
+                 "\" platform: no rendering context could be made, so no frame was drawn");
+}
+
 }  // namespace
 
 int renderCredits(const RenderOptions& options) {
@@ -63,7 +74,8 @@ int renderCredits(const RenderOptions& options) {
   const ErrorsOnStderr errors(outputs.progressBar());
   OffscreenAbout about(QSize(options.width, options.height), handOverArray(names.names));
   about.open();
-  std::optional<Problem> problem = renderFrames(options, about, outputs);
+  std::optional<Problem> problem = noOpenGl();
+  if (!problem) problem = renderFrames(options, about, outputs);
   if (!problem) problem = outputs.finish(options.frames);
   if (!problem) return kExitOk;
   outputs.report(*problem);

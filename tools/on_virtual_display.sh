@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# on_virtual_display.sh COMMAND...: runs COMMAND on a virtual X display of
+# its own and takes the display down afterwards; COMMAND's exit status is
+# the script's. With DISPLAY already set, COMMAND simply runs there.
+#
+# Why not xvfb-run -a: it picks the first number without a lock file and
+# only then starts the server, so two runs at once can aim at one number;
+# and its server resets whenever its last client leaves, refusing the
+# connections that arrive meanwhile. Between two tests of a suite there is
+# often no client, so a test that started just then aborted with "could not
+# connect to display". Here the server chooses a free number itself
+# (-displayfd, under its own lock) and tells it only once it accepts
+# connections, and -noreset keeps it accepting for the whole run.
+set -euo pipefail
+
+if [ -n "${DISPLAY:-}" ]; then exec "$@"; fi
+
+SCREEN=${VIRTUAL_SCREEN:-1280x1024x24}
+work=$(mktemp -d -t credits-display.XXXXXX)
+server=
+cleanup() {
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null || true
+    # The server removes its lock and sockets on the way out; waiting keeps
+    # the next run from finding them half gone.
+    wait "$server" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# The server takes every cookie in its file whatever display it names, so
+# the cookie is written before the number is known, and again for the
+# number once it is.
+cookie=$(mcookie)
+export XAUTHORITY="$work/Xauthority"
+: >"$XAUTHORITY"
+xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
+
+mkfifo "$work/number"
+Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp -noreset -auth "$XAUTHORITY" \
+  3>"$work/number" 2>"$work/server.log" &
+server=$!
+number=
+read -r number <"$work/number" || true
+if [ -z "$number" ]; then
+  echo "on_virtual_display.sh: the virtual display (Xvfb) did not start:" >&2
+  cat "$work/server.log" >&2
+  exit 1
+fi
+xauth -q -f "$XAUTHORITY" add ":$number" . "$cookie"
+export DISPLAY=":$number"
+
+status=0
+"$@" || status=$?
+exit "$status"
