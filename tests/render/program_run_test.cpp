@@ -66,13 +66,18 @@ TEST(ProgramRun, NoOpenGlIsAFailureWithItsReasonAndWritesNoFrame) {
   setting.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   const ProgramRun run = runCreditsRender({"--frames", "3", "--png", dir.filePath("frames")}, setting);
   EXPECT_EQ(run.exitCode, 1) << run.err;
-  QStringList reasons;
-  for (const QString& line : run.errLines()) {
-    if (!line.startsWith(QLatin1String("credits-render: ShowError: "))) reasons << line;
-  }
-  ASSERT_EQ(reasons.size(), 1) << run.err;
-  EXPECT_TRUE(reasons.front().startsWith(QLatin1String("credits-render: OpenGL is not available"))) << run.err;
-  EXPECT_TRUE(run.err.contains(QLatin1String("setupOGL: Format is set to zero when initialising"))) << run.err;
+  // Beside the scene's own message and the pixel format's reason, the run
+  // ends on one line of its own that says why it failed.
+  const QStringList lines = run.errLines();
+  ASSERT_FALSE(lines.isEmpty()) << run.err;
+  EXPECT_TRUE(lines.back().startsWith(QLatin1String("credits-render: OpenGL is not available"))) << run.err;
+  EXPECT_EQ(lines.filter(QLatin1String("OpenGL is not available")).size(), 1) << run.err;
+  EXPECT_TRUE(lines.contains(
+      QLatin1String("credits-render: ShowError: setupOGL: Format is set to zero when initialising")))
+      << run.err;
+  EXPECT_TRUE(lines.contains(
+      QLatin1String("credits-render: ChoosePixelFormat: the platform plugin cannot make OpenGL contexts")))
+      << run.err;
   EXPECT_TRUE(QDir(dir.filePath("frames")).entryList(QDir::Files).isEmpty());
 }
 
