@@ -156,6 +156,34 @@ TEST_F(TextPrinting, KeepsTheCallersListBase) {
   EXPECT_EQ(base, 77);
 }
 
+// The font block starts at list 1, and set-up then compiles lists 1 to 4
+// over the glyphs of codes 0 to 3: a name holding those control codes
+// calls the header, backdrop, overlay and sphere lists from inside the
+// text. None of them prints a control code, so nothing recurses; the
+// overlay's translation and the header's own push and pop stay inside the
+// print, and every stack is as it was.
+TEST_F(TextPrinting, ControlCodesCallTheScenesListsWithoutRecursionOrLeftovers) {
+  ASSERT_EQ(SceneProbe::fontBase(scene_), 1);
+  const QString codes[] = {QString(QChar(0)), QStringLiteral("\x01"), QStringLiteral("\x02"),
+                           QStringLiteral("\x03"), QStringLiteral("A\x03\x02\x01") + QChar(0) + QStringLiteral("B")};
+  glListBase(77);
+  for (const QString& text : codes) {
+    SCOPED_TRACE(text.toStdString());
+    glPushMatrix();
+    print(text);
+    glPopMatrix();
+    GLint depth[3] = {-1, -1, -1};
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth[0]);
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth[1]);
+    glGetIntegerv(GL_LIST_BASE, &depth[2]);
+    EXPECT_EQ(depth[0], 1);
+    EXPECT_EQ(depth[1], 0);
+    EXPECT_EQ(depth[2], 77);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  }
+  EXPECT_TRUE(shown_.isEmpty());
+}
+
 // The header list is compiled this way: the text is drawn when the list
 // runs, not while it is made.
 TEST_F(TextPrinting, WhileAListCompilesDrawsNothingUntilItRuns) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "render_program.h"
@@ -127,6 +128,40 @@ TEST(ProgramRun, ANamesFileReachesTheScene) {
   const Trace rows = readTrace(trace);
   EXPECT_EQ(rows.at(103, "nameIndex"), "i16:0");
   EXPECT_EQ(rows.at(104, "nameIndex"), "i16:1");
+}
+
+// With no font at all (fontconfig given an empty font set) the outline
+// font cannot be built: one line names the font that is missing, the text
+// draws nothing, and every frame is still rendered and written.
+TEST(ProgramRun, WithoutAnyFontTheMissingFontIsNamedAndTheFramesStillDraw) {
+  QTemporaryDir dir;
+  QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1/none</dir><cachedir>%1/cache</cachedir>"
+                              "</fontconfig>\n")
+                   .arg(dir.path())
+                   .toUtf8());
+  config.close();
+  ProgramSetting setting;
+  setting.environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+  const QString trace = dir.filePath(QStringLiteral("t.csv"));
+  const ProgramRun run = runCreditsRender(
+      {"--frames", "3", "--size", "32x24", "--trace", trace, "--png", dir.filePath(QStringLiteral("frames"))}, setting);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const QStringList lines = run.errLines();
+  ASSERT_EQ(lines.size(), 1) << run.err;
+  EXPECT_TRUE(lines.front().startsWith(QLatin1String("credits-render: wglUseFontOutlinesA: "))) << lines.front();
+  EXPECT_TRUE(lines.front().contains(QLatin1String("no outline font for \"Arial\""))) << lines.front();
+  EXPECT_EQ(readTrace(trace).rows.size(), 4u);
+  EXPECT_EQ(QDir(dir.filePath(QStringLiteral("frames"))).entryList(QDir::Files).size(), 3);
+  // The backdrop, spheres and flag still show.
+  const QImage last(dir.filePath(QStringLiteral("frames/frame-000003.png")));
+  ASSERT_FALSE(last.isNull());
+  int lit = 0;
+  for (int y = 0; y < last.height(); ++y) {
+    for (int x = 0; x < last.width(); ++x) lit += qGray(last.pixel(x, y)) > 16;
+  }
+  EXPECT_GT(lit, last.width() * last.height() / 4);
 }
 
 }  // namespace

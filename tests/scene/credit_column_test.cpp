@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <string>
 
+#include <GL/gl.h>
+
+#include "gl/font_module.h"
 #include "scene/scene_probe.h"
 #include "scene_on_gl.h"
 
@@ -62,6 +65,42 @@ TEST(CreditColumn, BouncingNameStaysInsideTheNames) {
       ASSERT_EQ(prints[k], names[0]) << "print " << k;
     }
     EXPECT_EQ(SceneProbe::nameIndex(setUp.scene).toInt32(), 0);
+  }
+}
+
+// Names the printer refuses or that call the scene's own lists: the frames
+// go on, a refused string is reported once per showing, and each frame
+// leaves the matrix and attribute stacks as it found them.
+TEST(CreditColumn, FramesGoOnPastNamesThePrinterRefusesOrThatHoldControlCodes) {
+  const QString error = QStringLiteral("hier in de glPrint sub ontstaat een error");
+  struct Case {
+    std::string what;
+    QString name;
+    QStringList shown;
+  };
+  const Case table[] = {
+      // Too long for the printer's 16-bit count: the column line and the
+      // bouncing name are two strings, each reported once.
+      {"100,000 characters", QString(100'000, QLatin1Char('x')), {error, error}},
+      // Codes 0 to 3 call lists 1 to 4 (see the text printing tests).
+      {"control codes", QString(QChar(0)) + QStringLiteral("\x01\x02\x03 Pip\x1f\x7f"), {}},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.what);
+    QStringList shown;
+    FontModule::setErrorSink([&shown](const QString& message) { shown.append(message); });
+    SceneOnGl setUp({c.name, QStringLiteral("Next"), QString()});
+    const QStringList prints = printsOfFrames(setUp, 3);
+    FontModule::setErrorSink({});
+    EXPECT_EQ(prints.size(), 3 * 3);
+    EXPECT_EQ(prints[1], QStringLiteral("Programming: Next"));
+    EXPECT_EQ(shown, c.shown);
+    GLint depth[2] = {-1, -1};
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth[0]);
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth[1]);
+    EXPECT_EQ(depth[0], 1);
+    EXPECT_EQ(depth[1], 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -78,6 +80,28 @@ TEST_F(OtherKeys, DoNothingToTheWindow) {
   EXPECT_FALSE(mainWindow().isEnabled());
   EXPECT_TRUE(window.Timer1->isActive());
   EXPECT_EQ(window.Timer1->interval(), 33);
+}
+
+// A hundred Esc presses queued faster than they are handled: the first
+// closes the window; the rest find it closing or gone and do nothing, and
+// the window opens again as usual.
+TEST_F(OtherKeys, AHundredQueuedEscapesCloseTheWindowOnce) {
+  for (int showing = 1; showing <= 2; ++showing) {
+    SCOPED_TRACE(showing);
+    About& about = openAbout();
+    QWindow* target = &glWindow();
+    for (int press = 0; press < 100; ++press) {
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    }
+    QCoreApplication::processEvents();
+    runDeferredDeletes();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(about.isLoaded());
+    EXPECT_TRUE(mainWindow().isEnabled());
+    EXPECT_TRUE(mainWindow().isVisible());
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

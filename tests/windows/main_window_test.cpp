@@ -2,7 +2,9 @@
 // the list to the About window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -152,6 +154,39 @@ TEST_F(MainWindow, AddOnAFullListSaysSoAndTheFullListStillHandsOff) {
   EXPECT_TRUE(window.nameList.back().isEmpty());
   EXPECT_EQ(about.a().toInt32(), 32767);
   EXPECT_EQ(SceneProbe::creditNames(*about.sceneObject()).size(), 32768U);
+}
+
+// Two clicks on About queued faster than they are handled: the first opens
+// the window and disables the main window, so the second finds its button
+// disabled. One About window, one hand-over, and it closes as usual.
+TEST_F(MainWindow, AboutClickedTwiceFastOpensOneWindow) {
+  test& window = mainWindow();
+  QPushButton* button = window.Command1;
+  const QPointF centre = QRectF(button->rect()).center();
+  const QPointF global = button->mapToGlobal(centre);
+  for (int click = 0; click < 2; ++click) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+      QCoreApplication::postEvent(button, new QMouseEvent(type, centre, global, Qt::LeftButton, held, Qt::NoModifier));
+    }
+  }
+  QCoreApplication::processEvents();
+  ASSERT_NE(window.aboutForm(), nullptr);
+  About& about = aboutForm();
+  ASSERT_TRUE(about.isLoaded());
+  EXPECT_FALSE(window.isEnabled());
+  EXPECT_EQ(about.a().toInt32(), 5);
+  EXPECT_EQ(SceneProbe::creditNames(*about.sceneObject()).size(), 6U);
+  int aboutWindowsShown = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    aboutWindowsShown += dynamic_cast<AboutWindow*>(widget) != nullptr && widget->isVisible();
+  }
+  EXPECT_EQ(aboutWindowsShown, 1);
+  QTest::mouseClick(aboutWindow().Command1, Qt::LeftButton);
+  runDeferredDeletes();
+  EXPECT_FALSE(about.isLoaded());
+  EXPECT_TRUE(window.isEnabled());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

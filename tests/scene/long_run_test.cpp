@@ -1,0 +1,217 @@
+// A long run: a million frames of the scene's arithmetic. The scene is set
+// up on a real context, which is then released, so each frame's GL calls
+// go nowhere and only the stepping of the moving values costs time; the
+// sanitizer build watches that arithmetic for overflow.
+//
+// The last frame's trace row is predicted by a model of its own below,
+// written from the rules of the animation in plain doubles, floats and
+// wide integers rather than with the scene's dynamic numbers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "gl/font_module.h"
+#include "platform/failure_report.h"
+#include "platform/gl_context.h"
+#include "scene/scene_probe.h"
+#include "scene_on_gl.h"
+#include "tools/credits_render/frame_trace.h"
+
+namespace {
+
+using Kind = DynamicNumber::Kind;
+
+constexpr std::int64_t kFrames = 1'000'000;
+constexpr int kNames = 5;  // About.a with the default names
+
+// The animation's rules, stepped once per frame from a new scene object
+// that was set up and given the five default names.
+struct Model {
+  double scrollY = -3;
+  double scrollMark = 3;
+  std::int64_t scrollCount = 0;
+  bool crossed = false;
+  double nameX = 0;
+  double nameZ = -7;
+  bool movingLeft = true;
+  bool receding = true;
+  std::int64_t nameAngle = 0;
+  std::int64_t nameIndex = 0;
+  float colorPhase = 0;
+  double overlayAlpha = 0;
+  bool fading = false;
+  std::int64_t sphereTilt = 0;
+  std::int64_t sphereSpin = 0;
+  float yrot = 0;
+  float zrot = 0;
+  std::int64_t framesDrawn = 0;
+
+  void stepColumn() {
+    if (scrollY > scrollMark) {
+      crossed = true;
+      ++scrollCount;
+      scrollMark = scrollY + 1;
+      if (scrollCount > kNames) scrollY = -3;
+    }
+    scrollY += 0.05;
+    if (scrollY > 720) scrollY = 0;
+  }
+
+  void stepName() {
+    nameAngle += 2;
+    if (nameX >= 0 && nameX <= 0.1 && nameZ >= -5 && ++nameIndex == kNames) nameIndex = 0;
+    if (movingLeft) {
+      nameX -= 0.2;
+      movingLeft = !(nameX < -4);
+    } else {
+      movingLeft = nameX > 2;
+      nameX += 0.2;
+    }
+    if (receding) {
+      nameZ -= 0.3;
+      receding = !(nameZ < -19);
+    } else {
+      receding = nameZ > -1;
+      nameZ += 0.3;
+    }
+    colorPhase += 1.0F;
+    if (colorPhase > 720.0F) colorPhase -= 720.0F;
+  }
+
+  void stepOthers() {
+    sphereTilt += 15;
+    sphereSpin += 7;
+    if (sphereSpin > 2000) sphereTilt = sphereSpin = 0;
+    if (fading) {
+      overlayAlpha -= 0.08;
+      fading = !(overlayAlpha < 0.2);
+    } else {
+      overlayAlpha += 0.08;
+      fading = overlayAlpha > 0.7;
+    }
+    yrot = static_cast<float>(static_cast<double>(yrot) + 0.7);
+    zrot = static_cast<float>(static_cast<double>(zrot) + (zrot < -5.0F ? 0.05 : -0.05));
+  }
+
+  void step() {
+    stepColumn();
+    stepName();
+    stepOthers();
+    ++framesDrawn;
+  }
+
+  // Whole numbers take 16 bits while they fit, 32 while those do.
+  static DynamicNumber whole(std::int64_t value) {
+    if (value >= INT16_MIN && value <= INT16_MAX) return DynamicNumber::int16(static_cast<std::int16_t>(value));
+    return DynamicNumber::int32(static_cast<std::int32_t>(value));
+  }
+
+  // The state as the next frame begins, in the types the scene holds. Until
+  // a first frame is drawn the values set up are integers, and the members
+  // set-up leaves alone are empty.
+  FrameState state() const {
+    const bool first = framesDrawn == 0;
+    FrameState s;
+    s.scrollY = first ? whole(-3) : DynamicNumber::real(scrollY);
+    s.scrollMark = crossed ? DynamicNumber::real(scrollMark) : whole(3);
+    s.scrollCount = crossed ? whole(scrollCount) : DynamicNumber();
+    s.nameX = first ? whole(0) : DynamicNumber::real(nameX);
+    s.nameZ = first ? whole(-7) : DynamicNumber::real(nameZ);
+    s.nameAngle = first ? DynamicNumber() : whole(nameAngle);
+    s.nameIndex = whole(nameIndex);
+    s.colorPhase = colorPhase;
+    s.overlayAlpha = overlayAlpha;
+    s.sphereTilt = first ? DynamicNumber() : whole(sphereTilt);
+    s.sphereSpin = static_cast<std::int16_t>(sphereSpin);
+    s.yrot = yrot;
+    s.zrot = zrot;
+    return s;
+  }
+};
+
+const char* kindName(Kind kind) {
+  switch (kind) {
+    case Kind::Empty: return "empty";
+    case Kind::Int16: return "i16";
+    case Kind::Int32: return "i32";
+    case Kind::Double: return "f64";
+  }
+  return "?";
+}
+
+// "member kind": the first frame at which the member began in that kind.
+using Widenings = std::map<std::string, std::int64_t>;
+
+void noteKinds(Widenings& seen, std::int64_t frame, const FrameState& s) {
+  const std::pair<const char*, const DynamicNumber*> members[] = {
+      {"scrollY", &s.scrollY}, {"scrollMark", &s.scrollMark}, {"scrollCount", &s.scrollCount},
+      {"nameX", &s.nameX},     {"nameZ", &s.nameZ},           {"nameAngle", &s.nameAngle},
+      {"nameIndex", &s.nameIndex}, {"sphereTilt", &s.sphereTilt}};
+  for (const auto& [name, value] : members) {
+    seen.try_emplace(std::string(name) + " " + kindName(value->kind()), frame);
+  }
+}
+
+// The scene with no context current: its set-up ran on a real one, its
+// frames then issue GL calls that no context receives.
+class SceneWithoutContext {
+ public:
+  SceneWithoutContext() {
+    win::setFailureSink([this](std::string_view call, std::string_view) {
+      if (call == "SwapBuffers") ++refusedSwaps;
+    });
+    win::wglMakeCurrent(0, 0);
+  }
+  ~SceneWithoutContext() {
+    // The scene deletes its font lists in the context they were made in.
+    win::wglMakeCurrent(setUp.gl.hdc(), FontModule::hRC);
+    win::setFailureSink(nullptr);
+  }
+
+  SceneOnGl setUp;
+  std::int64_t refusedSwaps = 0;
+};
+
+TEST(LongRun, AMillionFramesWidenAsTheRulesSayAndEndWhereTheArithmeticPredicts) {
+  SceneWithoutContext run;
+  Model model;
+  Widenings widened;
+  std::int16_t widestSpin = 0;
+  double highestMark = 0;
+  FrameState last;
+  for (std::int64_t frame = 1; frame <= kFrames; ++frame) {
+    last = SceneProbe::frameState(run.setUp.scene);
+    noteKinds(widened, frame, last);
+    widestSpin = std::max(widestSpin, last.sphereSpin);
+    highestMark = std::max(highestMark, last.scrollMark.toDouble());
+    if (frame < kFrames) model.step();
+    run.setUp.scene.renderAll();
+  }
+
+  EXPECT_EQ(credits_render::traceRow(kFrames, last), credits_render::traceRow(kFrames, model.state()));
+  EXPECT_EQ(run.refusedSwaps, kFrames) << "every frame ran, with no context to present";
+
+  // nameAngle is 2 (n - 1) as frame n begins: 32,768 no longer fits 16 bits
+  // at frame 16,385, and 1,999,998 at the last frame fits 32. The members
+  // stepped by whole numbers never turn fractional, and none other than
+  // nameAngle outgrows 16 bits.
+  const Widenings expected = {
+      {"scrollY i16", 1},     {"scrollY f64", 2},      {"scrollMark i16", 1},  {"scrollMark f64", 123},
+      {"scrollCount empty", 1}, {"scrollCount i16", 123}, {"nameX i16", 1},     {"nameX f64", 2},
+      {"nameZ i16", 1},       {"nameZ f64", 2},        {"nameAngle empty", 1}, {"nameAngle i16", 2},
+      {"nameAngle i32", 16'385}, {"nameIndex i16", 1}, {"sphereTilt empty", 1}, {"sphereTilt i16", 2},
+  };
+  EXPECT_EQ(widened, expected);
+  EXPECT_EQ(last.nameAngle.toInt32(), 2 * (kFrames - 1));
+  // As a frame begins the spin is at most 7 x 285: the frame that draws
+  // 2002 resets it before the next one.
+  EXPECT_EQ(widestSpin, 7 * 285);
+  // The column's mark climbs about a unit a cycle; it stays far below 720,
+  // where the column would stop restarting.
+  EXPECT_LT(highestMark, 720.0);
+}
+
+}  // namespace
