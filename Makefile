@@ -4,6 +4,7 @@
 #              again in a build with AddressSanitizer and UBSan
 # make bench - build and run the benchmarks
 # make package - build, then make a Debian package of the programs (CPack)
+# make fuzz  - build the fuzz targets and run each for FUZZ_SECONDS
 
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
             libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-cantarell \
@@ -17,7 +18,7 @@ ASAN_BUILD := build-asan
 # Runs a command on the display that is set, or on a virtual one.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 
-.PHONY: run test build deps bench asan-test package
+.PHONY: run test build deps bench asan-test asan-build package fuzz
 
 # Without a display there is no window to show, so `make run` renders a
 # short preview offscreen instead, on a virtual display (GL needs one).
@@ -45,12 +46,26 @@ test: build
 	$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory asan-test
 
-asan-test: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-	  -DCREDITS_SANITIZE=ON -DCREDITS_WERROR=ON >/dev/null
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# The sanitizer build also builds the fuzz targets; its tests run each
+# for FUZZ_TEST_SECONDS beside the others.
+FUZZ_TEST_SECONDS := 20
+asan-test: asan-build
+	FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# Debug keeps the assertions; -O1 is what the sanitizers are made for, and
+# keeps the checked build from being many times slower than the product.
+asan-build: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCREDITS_SANITIZE=ON -DCREDITS_WERROR=ON -DCREDITS_FUZZ=ON >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, all at once; what they find is kept in
+# $(ASAN_BUILD)/tests/fuzz/<target>.run/ and a failing input saved there.
+FUZZ_SECONDS ?= 300
+fuzz: asan-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -L fuzz -j 4 --timeout $$(( $(FUZZ_SECONDS) + 120 ))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
