@@ -49,8 +49,12 @@ test: build
 # The sanitizer build also builds the fuzz targets; its tests run each
 # for FUZZ_TEST_SECONDS beside the others.
 FUZZ_TEST_SECONDS := 20
+# LeakSanitizer is on; tests/lsan.supp lists the system libraries whose
+# own leaks it is told to pass over, and why each is not ours. The list of
+# suppressions used is not printed: the programs' stderr is checked.
 asan-test: asan-build
-	FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # Debug keeps the assertions; -O1 is what the sanitizers are made for, and

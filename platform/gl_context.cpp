@@ -6,6 +6,7 @@
 
 #include "platform/device_context.h"
 #include "platform/handle_table.h"
+#include "platform/leak_check_libraries.h"
 
 namespace win {
 
@@ -36,6 +37,8 @@ HGLRC wglCreateContext(HDC handle) {
   auto context = std::make_unique<QOpenGLContext>();
   context->setFormat(dc->format);
   if (!context->create()) return 0;
+  // The driver is loaded now.
+  keepLoadedLibrariesForLeakCheck();
   return renderingContexts().insert(std::make_unique<RenderingContext>(RenderingContext{std::move(context)}));
 }
 
