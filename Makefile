@@ -1,7 +1,9 @@
 # make run   - install what is missing, build, start the program (without a
 #              display: render a short preview offscreen into build/preview/)
 # make test  - install what is missing, build, run every test, then run them
-#              again in a build with AddressSanitizer and UBSan
+#              again in a build with AddressSanitizer, UBSan and leak
+#              checks (and each fuzz target for 20 s), then the font tests
+#              and the glyph stress under ThreadSanitizer
 # make bench - build and run the benchmarks
 # make package - build, then make a Debian package of the programs (CPack)
 # make fuzz  - build the fuzz targets and run each for FUZZ_SECONDS
@@ -18,7 +20,7 @@ ASAN_BUILD := build-asan
 # Runs a command on the display that is set, or on a virtual one.
 ON_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 
-.PHONY: run test build deps bench asan-test asan-build package fuzz
+.PHONY: run test build deps bench asan-test asan-build tsan-test package fuzz
 
 # Without a display there is no window to show, so `make run` renders a
 # short preview offscreen instead, on a virtual display (GL needs one).
@@ -45,6 +47,7 @@ test: WERROR := -DCREDITS_WERROR=ON
 test: build
 	$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory asan-test
+	$(MAKE) --no-print-directory tsan-test
 
 # The sanitizer build also builds the fuzz targets; its tests run each
 # for FUZZ_TEST_SECONDS beside the others.
@@ -63,6 +66,24 @@ asan-build: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCREDITS_SANITIZE=ON -DCREDITS_WERROR=ON -DCREDITS_FUZZ=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# The race run: ThreadSanitizer, with Clang, in a build of only what it
+# checks, the font tests and the glyph preparation's stress, whose glyph
+# workers race the caller. Four shards of the font tests at once, beside
+# the stress; any report fails the run (tests/tsan.supp lists the system
+# libraries passed over, and why).
+TSAN_BUILD := build-tsan
+TSAN_SHARDS := 4
+tsan-test: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCREDITS_TSAN=ON -DCREDITS_WERROR=ON >/dev/null
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target font_tests glyph_preparation_stress
+	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp" $(ON_DISPLAY) sh -c ' \
+	  $(TSAN_BUILD)/tests/font/glyph_preparation_stress & pids=$$!; \
+	  for k in $$(seq 0 $$(( $(TSAN_SHARDS) - 1 ))); do \
+	    GTEST_TOTAL_SHARDS=$(TSAN_SHARDS) GTEST_SHARD_INDEX=$$k $(TSAN_BUILD)/tests/font/font_tests & pids="$$pids $$!"; \
+	  done; \
+	  failed=0; for p in $$pids; do wait $$p || failed=1; done; exit $$failed'
 
 # Each fuzz target for FUZZ_SECONDS, all at once; what they find is kept in
 # $(ASAN_BUILD)/tests/fuzz/<target>.run/ and a failing input saved there.
