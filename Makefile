@@ -1,9 +1,12 @@
 # make run   - install what is missing, build, start the program (without a
 #              display: render a short preview offscreen into build/preview/)
 # make test  - install what is missing, build, run every test, then run them
-#              again in a build with AddressSanitizer and UBSan
+#              again in a build with AddressSanitizer, UBSan and leak
+#              checks (and each fuzz target for 20 s), then the font tests
+#              and the glyph stress under ThreadSanitizer
 # make bench - build and run the benchmarks
 # make package - build, then make a Debian package of the programs (CPack)
+# make fuzz  - build the fuzz targets and run each for FUZZ_SECONDS
 
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
             libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-cantarell \
@@ -18,7 +21,7 @@ ASAN_BUILD := build-asan
 # (the script says why not xvfb-run).
 ON_DISPLAY = tools/on_virtual_display.sh
 
-.PHONY: run test build deps bench asan-test package
+.PHONY: run test build deps bench asan-test asan-build tsan-test package fuzz
 
 # Without a display there is no window to show, so `make run` renders a
 # short preview offscreen instead, on a virtual display (GL needs one).
@@ -45,15 +48,52 @@ test: WERROR := -DCREDITS_WERROR=ON
 test: build
 	$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory asan-test
+	$(MAKE) --no-print-directory tsan-test
 
+# The sanitizer build also builds the fuzz targets; its tests run each
+# for FUZZ_TEST_SECONDS beside the others.
+FUZZ_TEST_SECONDS := 20
+# LeakSanitizer is on; tests/lsan.supp lists the system libraries whose
+# own leaks it is told to pass over, and why each is not ours. The list of
+# suppressions used is not printed: the programs' stderr is checked.
+asan-test: asan-build
+	FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# Debug keeps the assertions; -O1 is what the sanitizers are made for, and
+# keeps the checked build from being many times slower than the product.
 # Configured afresh each time: CMake drops the cache of a folder made with
 # another compiler, and these options with it.
-asan-test: deps
-	cmake --fresh -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-	  -DCREDITS_SANITIZE=ON -DCREDITS_WERROR=ON >/dev/null
+asan-build: deps
+	cmake --fresh -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCREDITS_SANITIZE=ON -DCREDITS_WERROR=ON -DCREDITS_FUZZ=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  $(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The race run: ThreadSanitizer, with Clang, in a build of only what it
+# checks, the font tests and the glyph preparation's stress, whose glyph
+# workers race the caller. Four shards of the font tests at once, beside
+# the stress; any report fails the run (tests/tsan.supp lists the system
+# libraries passed over, and why).
+TSAN_BUILD := build-tsan
+TSAN_SHARDS := 4
+tsan-test: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCREDITS_TSAN=ON -DCREDITS_WERROR=ON >/dev/null
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target font_tests glyph_preparation_stress
+	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp" $(ON_DISPLAY) sh -c ' \
+	  $(TSAN_BUILD)/tests/font/glyph_preparation_stress & pids=$$!; \
+	  for k in $$(seq 0 $$(( $(TSAN_SHARDS) - 1 ))); do \
+	    GTEST_TOTAL_SHARDS=$(TSAN_SHARDS) GTEST_SHARD_INDEX=$$k $(TSAN_BUILD)/tests/font/font_tests & pids="$$pids $$!"; \
+	  done; \
+	  failed=0; for p in $$pids; do wait $$p || failed=1; done; exit $$failed'
+
+# Each fuzz target for FUZZ_SECONDS, all at once; what they find is kept in
+# $(ASAN_BUILD)/tests/fuzz/<target>.run/ and a failing input saved there.
+FUZZ_SECONDS ?= 300
+fuzz: asan-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -L fuzz -j 4 --timeout $$(( $(FUZZ_SECONDS) + 120 ))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null

@@ -8,6 +8,7 @@
 #include "platform/device_context.h"
 #include "platform/failure_report.h"
 #include "platform/handle_table.h"
+#include "platform/leak_check_libraries.h"
 
 namespace win {
 
@@ -58,6 +59,8 @@ HGLRC wglCreateContext(HDC handle) {
     reportFailure(call, "the platform cannot make an OpenGL context for " + deviceContextName(handle));
     return 0;
   }
+  // The driver is loaded now.
+  keepLoadedLibrariesForLeakCheck();
   return renderingContexts().insert(std::make_unique<RenderingContext>(RenderingContext{std::move(context)}));
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 // Qt refuses to allocate a decoded image beyond this many megabytes: the
 // largest picture taken, at 32 bits a pixel.
-constexpr int kAllocationLimitMb =
-    static_cast<int>(static_cast<long long>(kMaxPictureSide) * kMaxPictureSide * 4 / (1024 * 1024));
+constexpr int kAllocationLimitMb = static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024));
 
 LoadedPicture refused(const QString& path, const QString& reason) {
   LoadedPicture result;
@@ -31,11 +30,7 @@ QString headerProblem(QImageReader& reader) {
   const qint64 width = qAbs(qint64{size.width()});
   const qint64 height = qAbs(qint64{size.height()});
   if (!reader.canRead() || width == 0 || height == 0) return QStringLiteral("the bitmap's header is damaged");
-  if (width > kMaxPictureSide || height > kMaxPictureSide)
-    return QStringLiteral("the bitmap is %1 x %2 pixels, more than the %3 a side this program takes")
-        .arg(width)
-        .arg(height)
-        .arg(kMaxPictureSide);
+  if (!pictureSizeTaken(width, height)) return QStringLiteral("the bitmap is ") + pictureSizeProblem(width, height);
   return {};
 }
 
@@ -54,6 +49,14 @@ std::uint32_t colorRefOf(QRgb rgb) {
 }
 
 }  // namespace
+
+QString pictureSizeProblem(qint64 width, qint64 height) {
+  return QStringLiteral("%1 x %2 pixels, but this program takes pictures of 1 to %3 pixels a side and %4 in all")
+      .arg(width)
+      .arg(height)
+      .arg(kMaxPictureSide)
+      .arg(kMaxPicturePixels);
+}
 
 QString pictureError(const QString& path, const QString& reason) {
   return QStringLiteral("Cannot load the picture \"%1\": %2.").arg(path, reason);

@@ -8,10 +8,23 @@
 
 namespace win {
 
-// The largest picture taken, in pixels a side: far more than a texture of
-// the program needs, and small enough that no file can make it allocate
-// more than a few tens of megabytes.
+// The largest picture taken: at most kMaxPictureSide pixels a side and
+// kMaxPicturePixels in all, sixteen times the program's largest image. The
+// area bounds what a file can cost: a bitmap of a few hundred bytes (run
+// length coded, ending at once) may say it has any size, and a picture is
+// held three times over while it is read (the decoded image, its 32-bit
+// copy and the pixel buffer), so 4096 x 4096 pixels would take some 180
+// MB and seconds in a checked build.
 inline constexpr int kMaxPictureSide = 4096;
+inline constexpr qint64 kMaxPicturePixels = qint64{1} << 20;
+
+// Whether a picture of this size is taken.
+constexpr bool pictureSizeTaken(qint64 width, qint64 height) {
+  return width >= 1 && height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+// Why a picture of this size is not taken, for the message.
+QString pictureSizeProblem(qint64 width, qint64 height);
 
 struct LoadedPicture {
   QImage image;   // Format_RGB32; null on failure
@@ -21,7 +34,7 @@ struct LoadedPicture {
 
 // Reads the file as a Windows bitmap, whatever its name says. Refuses, with
 // a message, a file that is missing, unreadable, not a bitmap, larger than
-// kMaxPictureSide a side, or whose pixels cannot be decoded.
+// pictureSizeTaken allows, or whose pixels cannot be decoded.
 LoadedPicture LoadPicture(const QString& path);
 
 // The message for a picture file that cannot be used: names the file and

@@ -1,19 +1,17 @@
 // The outline font: glyph lists and text printing.
 #include <GL/gl.h>
 
-#include <array>
 #include <cstdint>
 
 #include "gl/font_module.h"
-#include "platform/code_page.h"
 #include "platform/font_outlines.h"
 #include "platform/version_query.h"
 #include "scene/font_class.h"
+#include "scene/print_codes.h"
 
 namespace {
 
 constexpr GLsizei kFontLists = 256;
-constexpr int kMaxPrinted = 256;
 
 // The frame prints its strings on every tick; a failing one is reported
 // once per showing (`reported` is cleared at set-up), not in a box thirty
@@ -65,27 +63,15 @@ void fontClass::glPrint(const QString& text) { printText(text, true); }
 void fontClass::printText(const QString& text, bool drawn) {
   if (printWatcher_) printWatcher_(text);
 
-  // The count is a 16-bit number: a longer string cannot be counted.
-  if (text.size() > INT16_MAX) {
+  const PrintCodes codes = printCodes(text);
+  if (codes.outcome == PrintCodes::Outcome::Error) {
     reportPrintError(reportedPrintErrors_, text);
     return;
   }
-  const auto count = static_cast<std::int16_t>(text.size());
-  if (count == 0 || count > kMaxPrinted) return;
-
-  std::array<GLubyte, kMaxPrinted> codes;
-  for (std::int16_t k = 0; k < count; ++k) {
-    const int code = win::ansiCode(text.at(k).unicode());
-    if (code < 0 || code > 255) {
-      reportPrintError(reportedPrintErrors_, text);
-      return;
-    }
-    codes[static_cast<std::size_t>(k)] = static_cast<GLubyte>(code);
-  }
-  if (!drawn) return;
+  if (codes.outcome == PrintCodes::Outcome::Nothing || !drawn) return;
 
   glPushAttrib(GL_LIST_BIT);
   glListBase(static_cast<GLuint>(fontBase));
-  glCallLists(count, GL_UNSIGNED_BYTE, codes.data());
+  glCallLists(codes.count, GL_UNSIGNED_BYTE, codes.codes.data());
   glPopAttrib();
 }

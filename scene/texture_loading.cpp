@@ -34,8 +34,6 @@ PixelBuffer neutralPixels() {
   return buffer;
 }
 
-bool sideInRange(std::int64_t side) { return side >= 1 && side <= win::kMaxPictureSide; }
-
 // Reads and checks the 8-byte header; the sides are checked, and the
 // pixel bytes they need are counted in 64 bits against the file's length,
 // before anything is allocated. An empty string when the pixels may be read.
@@ -44,11 +42,8 @@ QString motHeaderProblem(QFile& in, std::int32_t& width, std::int32_t& height) {
   if (header.size() < kMotHeaderBytes) return QStringLiteral("the file is shorter than its 8-byte header");
   width = qFromLittleEndian<qint32>(header.constData());
   height = qFromLittleEndian<qint32>(header.constData() + 4);
-  if (!sideInRange(width) || !sideInRange(height))
-    return QStringLiteral("its header gives %1 x %2 pixels, but a side must be 1 to %3 pixels")
-        .arg(width)
-        .arg(height)
-        .arg(win::kMaxPictureSide);
+  if (!win::pictureSizeTaken(width, height))
+    return QStringLiteral("its header gives ") + win::pictureSizeProblem(width, height);
   const qint64 needed = kMotHeaderBytes + qint64{3} * width * height;
   if (in.size() < needed)
     return QStringLiteral("the file is %1 bytes long, but its header gives %2 x %3 pixels, which take %4 bytes")
@@ -138,7 +133,7 @@ void fontClass::pictureToBytes(PictureBox& picture, PixelBuffer& buffer) {
   buffer.bytes.clear();
   // An area that reports a size no picture of ours has gets no pixels; the
   // caller reports it.
-  if (!sideInRange(buffer.width) || !sideInRange(buffer.height)) return;
+  if (!win::pictureSizeTaken(buffer.width, buffer.height)) return;
   const auto width = static_cast<std::size_t>(buffer.width);
   const auto height = static_cast<std::size_t>(buffer.height);
   buffer.bytes.resize(3 * width * height);

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -142,6 +143,24 @@ QByteArray truncatedBitmap() {
 
 void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.fileName; }
 
+// A run-length coded 8-bit bitmap whose pixels end at once: a file of a
+// few hundred bytes that says it has any size.
+QByteArray endedRunLengthBitmap(std::int32_t width, std::int32_t height) {
+  const QByteArray palette(4 * 256, '\0');
+  const QByteArray pixels("\0\1", 2);  // end of bitmap
+  QByteArray info(40, '\0');
+  const std::int32_t fields[] = {40, width, height};
+  std::memcpy(info.data(), fields, sizeof fields);
+  info[12] = 1;  // planes
+  info[14] = 8;  // bits a pixel
+  info[16] = 1;  // BI_RLE8
+  const std::int32_t offset = 14 + 40 + palette.size();
+  QByteArray header("BM", 2);
+  const std::int32_t sizes[] = {offset + static_cast<std::int32_t>(pixels.size()), 0, offset};
+  header.append(reinterpret_cast<const char*>(sizes), sizeof sizes);
+  return header + info + palette + pixels;
+}
+
 class RefusedFileTest : public ImageFileTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedFileTest, MessageNamesTheFileAndTheSlotGetsTheStandIn) {
@@ -167,11 +186,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"toowide.MOT", motBytes(4097, 1, QByteArray(3 * 4097, 'x'))},
                       RefusedCase{"huge.MOT", motBytes(0x7FFFFFFF, 0x7FFFFFFF, QByteArray(24, 'x'))},
                       RefusedCase{"largest.MOT", motBytes(4096, 4096, QByteArray(24, 'x'))},
+                      // More pixels in all than a picture may have, though
+                      // each side is in range.
+                      RefusedCase{"area.MOT", motBytes(2048, 513, QByteArray(3 * 2048 * 513, 'x'))},
+                      RefusedCase{"claims4096.bmp", endedRunLengthBitmap(4096, 4096)},
                       RefusedCase{"short.MOT", motBytes(4, 2, QByteArray(23, 'x'))},
                       RefusedCase{"header.MOT", QByteArray(7, '\1')}, RefusedCase{"unknown.png", QByteArray("x")},
                       RefusedCase{"truncated.bmp", truncatedBitmap()},
                       RefusedCase{"folder.bmp", QByteArray(), true}, RefusedCase{"folder.MOT", QByteArray(), true}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return testName(info.param.fileName); });
+
+TEST_F(ImageFileTest, RunLengthBitmapThatEndsAtOnceIsTakenAtTheLargestArea) {
+  folder.writeData(QStringLiteral("ended.bmp"), endedRunLengthBitmap(1024, 1024));
+  ASSERT_TRUE(load(QStringLiteral("Data\\ended.bmp")));
+  EXPECT_EQ(buffer.width, 1024);
+  EXPECT_EQ(buffer.bytes.size(), 3U * 1024U * 1024U);
+}
 
 TEST_F(ImageFileTest, MotOfTheLargestSideIsTaken) {
   folder.writeData(QStringLiteral("wide.MOT"), motBytes(4096, 1, QByteArray(3 * 4096, '\7')));

@@ -1,0 +1,40 @@
+#include "platform/leak_check_libraries.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CREDITS_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define CREDITS_LEAK_CHECKED 1
+#endif
+
+#ifdef CREDITS_LEAK_CHECKED
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstddef>
+#endif
+
+namespace win {
+
+#ifdef CREDITS_LEAK_CHECKED
+namespace {
+
+// Opening a library that is already loaded, with RTLD_NOLOAD, loads
+// nothing; RTLD_NODELETE makes it stay. The handle is not closed: that
+// reference is the point.
+int keepLoaded(dl_phdr_info* info, std::size_t, void*) {
+  if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
+}
+
+}  // namespace
+
+void keepLoadedLibrariesForLeakCheck() { dl_iterate_phdr(keepLoaded, nullptr); }
+#else
+void keepLoadedLibrariesForLeakCheck() {}
+#endif
+
+}  // namespace win

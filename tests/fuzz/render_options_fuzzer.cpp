@@ -1,0 +1,52 @@
+// credits-render's command line: the input, split at its zero bytes, is
+// the list of arguments.
+//
+// The properties: --help or -h anywhere asks for the help; anything else
+// either renders with options that are all in range, or is a usage error
+// with a message.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "tools/credits_render/render_options.h"
+
+namespace {
+
+using credits_render::CommandLine;
+
+std::vector<std::string> argumentsOf(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> args;
+  if (size > 0) args.emplace_back();
+  for (std::size_t k = 0; k < size; ++k) {
+    if (data[k] == 0) args.emplace_back();
+    else args.back().push_back(static_cast<char>(data[k]));
+  }
+  return args;
+}
+
+void requireInRange(const credits_render::RenderOptions& options) {
+  FUZZ_REQUIRE(options.frames >= 1 && options.pngEvery >= 1);
+  FUZZ_REQUIRE(options.width >= 1 && options.width <= credits_render::kMaxSide);
+  FUZZ_REQUIRE(options.height >= 1 && options.height <= credits_render::kMaxSide);
+  const std::vector<std::int64_t>& reopen = options.reopenAt;
+  FUZZ_REQUIRE(std::adjacent_find(reopen.begin(), reopen.end(), std::greater_equal<>()) == reopen.end());
+  FUZZ_REQUIRE(reopen.empty() || (reopen.front() >= 1 && reopen.back() <= options.frames));
+  for (const auto* value : {&options.namesFile, &options.pngDir, &options.sheetFile, &options.traceFile})
+    FUZZ_REQUIRE(!*value || !(*value)->empty());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::string> args = argumentsOf(data, size);
+  const CommandLine line = credits_render::parseCommandLine(args);
+  const bool help = std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
+  FUZZ_REQUIRE(help == (line.outcome == CommandLine::Outcome::Help));
+  if (line.outcome == CommandLine::Outcome::Render) requireInRange(line.options);
+  if (line.outcome == CommandLine::Outcome::Error) {
+    FUZZ_REQUIRE(line.problem.exitCode == credits_render::kExitUsage);
+    FUZZ_REQUIRE(!line.problem.message.empty());
+  }
+  return 0;
+}
