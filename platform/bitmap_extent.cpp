@@ -10,6 +10,9 @@ namespace {
 constexpr std::uint32_t kCoreHeaderSize = 12;  // BITMAPCOREHEADER
 constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;
+// Far beyond any side the loader takes, which refuses such a picture for
+// its size anyway; below it the byte count cannot overflow.
+constexpr qint64 kLargestSide = qint64{1} << 16;
 
 template <typename T>
 T field(const QByteArray& bytes, int offset) {
@@ -40,7 +43,7 @@ std::optional<qint64> uncompressedBitmapEnd(const QByteArray& start) {
     height = qAbs(qint64{field<std::int32_t>(start, 22)});
     bits = field<std::uint16_t>(start, 28);
   }
-  if (width <= 0 || bits <= 0) return std::nullopt;
+  if (width <= 0 || bits <= 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
   return pixelsAt + rowBytes(width, bits) * height;
 }
 
