@@ -3,8 +3,11 @@
 
 #include "app/dialog_font.h"
 #include "app/main_window.h"
+#include "platform/rasterizer_threads.h"
 
 int main(int argc, char** argv) {
+  // Before Qt makes any GL context.
+  win::chooseRasterizerThreads();
   QApplication application(argc, argv);
   // The title of the message boxes. Set as the name rather than the display
   // name, which Qt would append to every window caption.

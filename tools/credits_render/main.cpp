@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "platform/rasterizer_threads.h"
 #include "tools/credits_render/display_check.h"
 #include "tools/credits_render/render_loop.h"
 #include "tools/credits_render/render_options.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   // The command line is ours alone: Qt sees only the program's name, so
   // none of its own options can be taken from it.
   int qtArgc = 1;
+  win::chooseRasterizerThreads();
   // The About object makes its window's widgets even though none is shown.
   QApplication application(qtArgc, argv);
   QApplication::setApplicationName(QStringLiteral("credits-render"));
