@@ -52,30 +52,31 @@ void fontClass::deleteOutlineFont() {
 
 void fontClass::glPrint(const QString& text) { printText(text, true); }
 
-void fontClass::printText(const QString& text, bool drawn) {
+bool fontClass::printText(const QString& text, bool drawn) {
   if (printWatcher_) printWatcher_(text);
 
   // The count is a 16-bit number: a longer string cannot be counted.
   if (text.size() > INT16_MAX) {
     reportPrintError(reportedPrintErrors_, text);
-    return;
+    return false;
   }
   const auto count = static_cast<std::int16_t>(text.size());
-  if (count == 0 || count > kMaxPrinted) return;
+  if (count == 0 || count > kMaxPrinted) return true;
 
   std::array<GLubyte, kMaxPrinted> codes;
   for (std::int16_t k = 0; k < count; ++k) {
     const int code = win::ansiCode(text.at(k).unicode());
     if (code < 0 || code > 255) {
       reportPrintError(reportedPrintErrors_, text);
-      return;
+      return false;
     }
     codes[static_cast<std::size_t>(k)] = static_cast<GLubyte>(code);
   }
-  if (!drawn) return;
+  if (!drawn) return true;
 
   glPushAttrib(GL_LIST_BIT);
   glListBase(static_cast<GLuint>(fontBase));
   glCallLists(count, GL_UNSIGNED_BYTE, codes.data());
   glPopAttrib();
+  return true;
 }
