@@ -7,6 +7,12 @@
 // cycles of the bouncing name) and both glyph sets meet much the same mix
 // of frames; the lists are swapped before a repetition, outside the time. Before any of them, both glyph sets draw a few frames unmeasured.
 //
+// The split: each part of the frame drawn alone between the same clear
+// and present, with blending on as the frame has it, less the frame that
+// only clears and presents. Drawn alone a part meets other GL state than
+// in the whole frame (what is bound, what is already in the buffers), so
+// the parts need not add up to the frame; the split says where to look.
+//
 // On a new context the font block starts at list 1, so the scene's fixed
 // lists 1 to 4 have replaced the glyph lists of codes 0 to 3 (codes never
 // printed). Those four stay as they are: only the lists that are still
@@ -99,7 +105,46 @@ class FrameBench {
     glFinish();
   }
 
+  enum class Part { Header, Column, Name, Spheres, Backdrop, Overlay, Flag };
+
+  void partFrame(Part part) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    drawPart(part);
+    glDisable(GL_BLEND);
+    win::SwapBuffers(FontModule::hDC);
+    glFinish();
+  }
+
  private:
+  // As renderAll sets each part up (frame.cpp).
+  void drawPart(Part part) {
+    switch (part) {
+      case Part::Header: glCallList(1); break;
+      case Part::Column:
+        glScissor(1, 60, 640, 155);
+        glEnable(GL_SCISSOR_TEST);
+        glPushMatrix();
+        glTranslatef(-9.0F, SceneProbe::scrollY(scene_).toSingle(), -15.0F);
+        glColor4d(0.64, 0.78, 0.93, 0.7);
+        SceneProbe::drawCreditLines(scene_);
+        glPopMatrix();
+        glDisable(GL_SCISSOR_TEST);
+        break;
+      case Part::Name: SceneProbe::drawBouncingName(scene_); break;
+      case Part::Spheres: SceneProbe::drawSphere(scene_); break;
+      case Part::Backdrop: glCallList(2); break;
+      case Part::Overlay:
+        glPushMatrix();
+        glColor4d(1.0, 1.0, 1.0, 0.5);
+        glCallList(3);
+        glPopMatrix();
+        break;
+      case Part::Flag: scene_.DrawGLScene(); break;
+    }
+  }
+
   OffscreenGl gl_;
   TestAbout about_;
   fontClass scene_{about_};
@@ -124,6 +169,26 @@ void emptyFrames(benchmark::State& state, FrameBench& bench) {
   for (auto _ : state) bench.emptyFrame();
 }
 
+void partFrames(benchmark::State& state, FrameBench& bench, FrameBench::Part part) {
+  if (!bench.ready()) {
+    state.SkipWithError(bench.problem().c_str());
+    return;
+  }
+  bench.use(FrameBench::Glyphs::Ours);
+  for (auto _ : state) bench.partFrame(part);
+}
+
+struct PartName {
+  FrameBench::Part part;
+  const char* name;
+};
+constexpr PartName kParts[] = {
+    {FrameBench::Part::Header, "header"},   {FrameBench::Part::Column, "column"},
+    {FrameBench::Part::Name, "name"},       {FrameBench::Part::Spheres, "spheres"},
+    {FrameBench::Part::Backdrop, "backdrop"}, {FrameBench::Part::Overlay, "overlay"},
+    {FrameBench::Part::Flag, "flag"},
+};
+
 void registerFrames(const char* name, FrameBench& bench, FrameBench::Glyphs glyphs) {
   benchmark::RegisterBenchmark(name, [&bench, glyphs](benchmark::State& s) { frames(s, bench, glyphs); })
       ->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(kRepetitions)->UseRealTime();
@@ -141,16 +206,28 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("frame_floor", [&bench](benchmark::State& s) { emptyFrames(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(kRepetitions)->UseRealTime();
 
+  for (const PartName& p : kParts) {
+    const FrameBench::Part part = p.part;
+    benchmark::RegisterBenchmark((std::string("part_") + p.name).c_str(),
+                                 [&bench, part](benchmark::State& s) { partFrames(s, bench, part); })
+        ->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(kRepetitions)->UseRealTime();
+  }
+
   return runBenchmarks(argc, argv, [](const CollectingReporter& results) {
     const double ours = results.medianSeconds("frame_ours");
     const double ftgl = results.medianSeconds("frame_ftgl_lists");
     const double floor = results.medianSeconds("frame_floor");
-    return Figures{
+    Figures figures{
         {"frame_vs_ftgl_lists", ratio(ours, ftgl), 0.8, ""},
         {"frame_vs_floor", ratio(ours, floor), std::nullopt, ""},
         {"frame_ours_ms", ours * 1e3, std::nullopt, "ms"},
         {"frame_ftgl_lists_ms", ftgl * 1e3, std::nullopt, "ms"},
         {"frame_floor_ms", floor * 1e3, std::nullopt, "ms"},
     };
+    for (const PartName& p : kParts) {
+      const double part = results.medianSeconds(std::string("part_") + p.name);
+      figures.push_back({std::string("part_") + p.name + "_ms", (part - floor) * 1e3, std::nullopt, "ms"});
+    }
+    return figures;
   });
 }

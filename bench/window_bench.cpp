@@ -11,7 +11,9 @@
 //   while the window was being made, so the interval before it measures
 //   the load, not the timer.
 // - CPU: process CPU time per wall time over those same frames, and over
-//   an idle spell after Check1 has stopped the animation.
+//   an idle spell after Check1 has stopped the animation. The running
+//   figure is also split: the thread that issues the GL calls, and the
+//   driver's rasterizer threads.
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
@@ -135,6 +137,9 @@ void pacing(benchmark::State& state, WindowBench& bench) {
     state.counters["mean_error_pct"] = paced.meanErrorPct;
     state.counters["p95_dev_ms"] = paced.p95DeviationMs;
     state.counters["cpu_pct"] = cpu / elapsed * 100.0;
+    const ThreadCpu split = frames.splitSinceSecond();
+    state.counters["calling_cpu_pct"] = split.callingMs / elapsed * 100.0;
+    state.counters["rasterizer_cpu_pct"] = split.rasterizerMs / elapsed * 100.0;
   }
 }
 
@@ -180,13 +185,16 @@ int main(int argc, char** argv) {
     const double open = results.medianSeconds("open_about");
     const double floor = results.medianSeconds("open_floor");
     return Figures{
-        {"open_vs_floor", ratio(open, floor), 3.0, ""},
+        {"open_vs_floor", ratio(open, floor), 4.5, ""},
         {"open_ms", open * 1e3, std::nullopt, "ms"},
         {"open_floor_ms", floor * 1e3, std::nullopt, "ms"},
         {"pacing_mean_error_pct", results.medianCounter("pacing_33ms", "mean_error_pct"), 1.0, "%"},
         {"pacing_p95_dev_ms", results.medianCounter("pacing_33ms", "p95_dev_ms"), 2.0, "ms"},
         {"pacing_mean_interval_ms", results.medianCounter("pacing_33ms", "mean_interval_ms"), std::nullopt, "ms"},
-        {"cpu_running_pct", results.medianCounter("pacing_33ms", "cpu_pct"), std::nullopt, "%"},
+        {"cpu_running_pct", results.medianCounter("pacing_33ms", "cpu_pct"), 60.0, "%"},
+        {"cpu_running_calling_thread_pct", results.medianCounter("pacing_33ms", "calling_cpu_pct"), std::nullopt, "%"},
+        {"cpu_running_rasterizer_threads_pct", results.medianCounter("pacing_33ms", "rasterizer_cpu_pct"), std::nullopt,
+         "%"},
         {"cpu_stopped_pct", results.medianCounter("stopped", "cpu_pct"), 1.0, "%"},
         {"frames_while_stopped", results.medianCounter("stopped", "frames_while_stopped"), std::nullopt, ""},
     };

@@ -16,6 +16,8 @@ constexpr double kBottom = -1.0;
 constexpr double kTop = 2.0;
 constexpr double kBack = -1.0;
 constexpr double kFront = 1.0;
+// The longest text the font prints; a longer one draws nothing.
+constexpr int kMaxPrintedGlyphs = 256;
 // Rounding between this arithmetic and GL's stays far inside a pixel.
 constexpr double kMarginPixels = 2.0;
 // A corner this close to the eye plane, or behind it, has no window
@@ -60,22 +62,35 @@ ColumnView ColumnView::current() {
 ColumnView::ColumnView(const Matrix& modelView, const Matrix& projection, const Box& viewport, const Box& band)
     : clipFromLine0_(product(projection, modelView)), viewport_(viewport), band_(band) {}
 
-bool ColumnView::mayShow(int line, int glyphs) const {
+bool ColumnView::windowSpan(int line, int glyphs, double& lowest, double& highest) const {
   const double right = kLeft + kAdvancePerGlyph * (std::max(glyphs, 0) + 1);
-  double lowest = std::numeric_limits<double>::infinity();
-  double highest = -lowest;
+  lowest = std::numeric_limits<double>::infinity();
+  highest = -lowest;
   for (const double x : {kLeft, right}) {
     for (const double y : {kBottom, kTop}) {
       for (const double z : {kBack, kFront}) {
         const std::array<double, 4> clip = transform(clipFromLine0_, {x, y - line, z, 1.0});
-        if (!(clip[3] > kNearestW)) return true;
+        if (!(clip[3] > kNearestW)) return false;
         const double windowY = viewport_[1] + (clip[1] / clip[3] + 1.0) * viewport_[3] / 2.0;
         lowest = std::min(lowest, windowY);
         highest = std::max(highest, windowY);
       }
     }
   }
-  const double bandBottom = band_[1] - kMarginPixels;
-  const double bandTop = band_[1] + band_[3] + kMarginPixels;
-  return highest >= bandBottom && lowest <= bandTop;
+  return true;
+}
+
+bool ColumnView::mayShow(int line, int glyphs) const {
+  double lowest = 0.0, highest = 0.0;
+  if (!windowSpan(line, glyphs, lowest, highest)) return true;
+  return highest >= band_[1] - kMarginPixels && lowest <= band_[1] + band_[3] + kMarginPixels;
+}
+
+bool ColumnView::belowBandFrom(int line) const {
+  // A step down the column must not change a point's W (its distance from
+  // the eye), and must lower its clip Y: then each later line lies lower.
+  if (clipFromLine0_[4 + 3] != 0.0 || !(clipFromLine0_[4 + 1] > 0.0)) return false;
+  double lowest = 0.0, highest = 0.0;
+  if (!windowSpan(line, kMaxPrintedGlyphs, lowest, highest)) return false;
+  return highest < band_[1] - kMarginPixels;
 }

@@ -23,7 +23,17 @@ class ColumnView {
   // characters long, lies wholly above or wholly below the band.
   bool mayShow(int line, int glyphs) const;
 
+  // True when line `line` and every line after it, of any length that can
+  // be printed, lie wholly below the band. Only a view in which each line
+  // stands lower in the window than the one before can say so; any other
+  // answers false.
+  bool belowBandFrom(int line) const;
+
  private:
+  // The lowest and highest window Y of a box `glyphs` wide on `line`;
+  // false when a corner has no window position.
+  bool windowSpan(int line, int glyphs, double& lowest, double& highest) const;
+
   Matrix clipFromLine0_;  // projection times model-view
   Box viewport_;
   Box band_;

@@ -22,6 +22,7 @@
 #include "scene/pixel_buffer.h"
 
 class AboutView;
+class ColumnView;
 class PictureBox;
 struct SceneProbe;
 
@@ -64,8 +65,9 @@ class fontClass {
   void deleteFontObject();
   void glPrint(const QString& text);
   // glPrint, with the drawing left out when `drawn` is false: the text is
-  // checked, and reported if it cannot be printed, all the same.
-  void printText(const QString& text, bool drawn);
+  // checked, and reported if it cannot be printed, all the same. False
+  // when the text has a message (given or already given).
+  bool printText(const QString& text, bool drawn);
 
   void loadTextures();
   bool loadImageFile(const QString& path, PixelBuffer& buffer);
@@ -83,6 +85,9 @@ class fontClass {
   // The steps of a frame (frame.cpp).
   void passColumnMark();
   void drawCreditLines();
+  QString creditLineText(std::int32_t line) const;
+  void drawCreditLine(std::int32_t line, const ColumnView& view);
+  void checkUnshownLine(std::int32_t line);
   void scrollColumn();
   void drawBouncingName();
   void moveBouncingName();
@@ -120,6 +125,10 @@ class fontClass {
   // Strings whose printing failed in this showing: each is reported once,
   // not in every frame that prints it. Cleared by Initialize.
   QSet<QString> reportedPrintErrors_;
+  // Per credit line: its text was checked and needs no message. Set by
+  // the frame for lines below the band, cleared when a_Name stores the
+  // line's name.
+  std::vector<bool> quietLines_;
 
   // Sees every string glPrint is asked to draw; set only by tests.
   std::function<void(const QString&)> printWatcher_;

@@ -84,23 +84,50 @@ void fontClass::passColumnMark() {
 }
 
 void fontClass::drawCreditLines() {
-  static const QString kProgramming = QStringLiteral("Programming: ");
-  static const QString kGratitude = QStringLiteral("Gratitude: ");
   // The names before the empty last element; read once per frame.
   const std::int16_t limit = (about_.a() - 1).toInt16();
   const ColumnView view = ColumnView::current();
-  for (std::int32_t line = 0; line <= limit; ++line) {
-    lineIndex = static_cast<std::int16_t>(line);
-    glPushMatrix();
-    const QString text = (line <= 2 ? kProgramming : kGratitude) + creditName(line);
-    printText(text, view.mayShow(line, static_cast<int>(text.size())));
-    glPopMatrix();
-    glTranslatef(0.0F, -1.0F, 0.0F);
-  }
+  // A print watcher (tests) sees every line where it stands, as printed.
+  const bool watched = static_cast<bool>(printWatcher_);
+  std::int32_t line = 0;
+  for (; line <= limit && (watched || !view.belowBandFrom(line)); ++line) drawCreditLine(line, view);
+  // The rest lie below the band. Their translations would only move the
+  // column's matrix, which is popped unused after the loop, so only their
+  // texts are checked, as printing them would.
+  for (; line <= limit; ++line) checkUnshownLine(line);
   // Like a counted loop, the counter ends one past the limit (0 when the
   // loop did not run).
   const std::int32_t end = std::clamp<std::int32_t>(limit + 1, 0, std::numeric_limits<std::int16_t>::max());
   lineIndex = static_cast<std::int16_t>(end);
+}
+
+QString fontClass::creditLineText(std::int32_t line) const {
+  static const QString kProgramming = QStringLiteral("Programming: ");
+  static const QString kGratitude = QStringLiteral("Gratitude: ");
+  return (line <= 2 ? kProgramming : kGratitude) + creditName(line);
+}
+
+void fontClass::drawCreditLine(std::int32_t line, const ColumnView& view) {
+  lineIndex = static_cast<std::int16_t>(line);
+  glPushMatrix();
+  const QString text = creditLineText(line);
+  printText(text, view.mayShow(line, static_cast<int>(text.size())));
+  glPopMatrix();
+  glTranslatef(0.0F, -1.0F, 0.0F);
+}
+
+// A text once checked without a message stays so until its name is
+// stored again (a_Name), so a long list does not build and check the
+// texts of thousands of unshown lines in every frame. A text with a
+// message is checked each time; printText gives the message once per
+// showing.
+void fontClass::checkUnshownLine(std::int32_t line) {
+  const auto k = static_cast<std::size_t>(line);
+  const bool known = k < quietLines_.size();
+  if (known && quietLines_[k]) return;
+  lineIndex = static_cast<std::int16_t>(line);
+  const bool quiet = printText(creditLineText(line), false);
+  if (known) quietLines_[k] = quiet;
 }
 
 void fontClass::scrollColumn() {

@@ -60,18 +60,19 @@ void fontClass::deleteOutlineFont() {
 
 void fontClass::glPrint(const QString& text) { printText(text, true); }
 
-void fontClass::printText(const QString& text, bool drawn) {
+bool fontClass::printText(const QString& text, bool drawn) {
   if (printWatcher_) printWatcher_(text);
 
   const PrintCodes codes = printCodes(text);
   if (codes.outcome == PrintCodes::Outcome::Error) {
     reportPrintError(reportedPrintErrors_, text);
-    return;
+    return false;
   }
-  if (codes.outcome == PrintCodes::Outcome::Nothing || !drawn) return;
+  if (codes.outcome == PrintCodes::Outcome::Nothing || !drawn) return true;
 
   glPushAttrib(GL_LIST_BIT);
   glListBase(static_cast<GLuint>(fontBase));
   glCallLists(codes.count, GL_UNSIGNED_BYTE, codes.codes.data());
   glPopAttrib();
+  return true;
 }

@@ -56,6 +56,12 @@ struct SceneProbe {
     s.printWatcher_ = std::move(watcher);
   }
 
+  // Parts of the frame on their own, for the benchmark that costs each
+  // part; the caller sets up what renderAll sets around them.
+  static void drawCreditLines(fontClass& s) { s.drawCreditLines(); }
+  static void drawBouncingName(fontClass& s) { s.drawBouncingName(); }
+  static void drawSphere(fontClass& s) { s.drawSphere(); }
+
   // The text printer itself, for the outline font's tests.
   static void glPrint(fontClass& s, const QString& text) { s.glPrint(text); }
 

@@ -68,6 +68,8 @@ void fontClass::a_Name(const QString& ar_num) {
   // An upper bound below 0 leaves no element; an index outside the array is
   // a caller's mistake and stores nothing.
   creditNames.resize(upper < 0 ? 0 : static_cast<std::size_t>(upper) + 1);
+  quietLines_.resize(creditNames.size());
   if (index < 0 || index > upper) return;
   creditNames[static_cast<std::size_t>(index)] = ar_num;
+  quietLines_[static_cast<std::size_t>(index)] = false;
 }

@@ -18,7 +18,11 @@ void PresentedFrames::tick() {
   lastDrawn_ = drawn;
   wall_.push_back(::wallMs());
   cpu_.push_back(processCpuMs());
-  if (waiting_ != nullptr && wall_.size() >= wanted_) waiting_->quit();
+  if (wall_.size() == 2) atSecond_ = threadCpuNow();
+  if (waiting_ != nullptr && wall_.size() >= wanted_) {
+    atLast_ = threadCpuNow();
+    waiting_->quit();
+  }
 }
 
 bool PresentedFrames::waitFor(std::size_t count, int timeoutMs) {
@@ -30,4 +34,9 @@ bool PresentedFrames::waitFor(std::size_t count, int timeoutMs) {
   loop.exec();
   waiting_ = nullptr;
   return wall_.size() >= count;
+}
+
+ThreadCpu PresentedFrames::splitSinceSecond() const {
+  return ThreadCpu{atLast_.callingMs - atSecond_.callingMs, atLast_.rasterizerMs - atSecond_.rasterizerMs,
+                   atLast_.processMs - atSecond_.processMs};
 }

@@ -3,12 +3,17 @@
 //
 // It listens to Timer1 after the About object does (slots run in the order
 // they were connected), so a tick's frame is done, swap included, when it
-// is noted; a tick that drew nothing is not noted.
+// is noted; a tick that drew nothing is not noted. The split of CPU time
+// by thread is read at the second frame and at the last one waited for:
+// reading every thread's times at every frame would cost more than the
+// little it adds.
 #pragma once
 
 #include <QMetaObject>
 #include <cstddef>
 #include <vector>
+
+#include "support/thread_clock.h"
 
 class About;
 class QEventLoop;
@@ -27,6 +32,8 @@ class PresentedFrames {
 
   const std::vector<double>& wallMs() const { return wall_; }
   const std::vector<double>& cpuMs() const { return cpu_; }
+  // The CPU time by thread from the second frame to the last one waited for.
+  ThreadCpu splitSinceSecond() const;
 
  private:
   void tick();
@@ -35,6 +42,8 @@ class PresentedFrames {
   long lastDrawn_;
   std::vector<double> wall_;
   std::vector<double> cpu_;
+  ThreadCpu atSecond_;
+  ThreadCpu atLast_;
   QMetaObject::Connection connection_;
   QEventLoop* waiting_ = nullptr;  // the loop of waitFor, while it runs
   std::size_t wanted_ = 0;

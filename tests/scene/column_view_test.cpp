@@ -1,5 +1,6 @@
 // Which credit lines the column leaves undrawn: never one the clipping band
-// would show, and the lines well clear of the band.
+// would show, and the lines well clear of the band; and from which line on
+// every later one is below the band.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -60,10 +61,12 @@ TEST(ColumnView, NeverHidesALineTheBandShowsAndHidesThoseWellClear) {
   for (const float scrollY : {-3.0F, 0.35F, 4.8F}) {
     std::vector<bool> shown;
     std::vector<bool> may;
+    std::vector<bool> belowFrom;
     const ColumnView view = viewAt(scrollY);
     for (int line = -20; line <= 30; ++line) {
       shown.push_back(lineLightsTheBand(fontBase, scrollY, line, text));
       may.push_back(view.mayShow(line, static_cast<int>(text.size())));
+      belowFrom.push_back(view.belowBandFrom(line));
     }
     ASSERT_TRUE(std::count(shown.begin(), shown.end(), true) > 0) << "scroll " << scrollY;
     for (std::size_t k = 0; k < shown.size(); ++k) {
@@ -78,7 +81,16 @@ TEST(ColumnView, NeverHidesALineTheBandShowsAndHidesThoseWellClear) {
                        [](bool s) { return s; })) {
         EXPECT_FALSE(may[k]) << "line " << line << " at scroll " << scrollY << " is far from the band";
       }
+      if (belowFrom[k]) {
+        EXPECT_TRUE(std::none_of(shown.begin() + static_cast<long>(k), shown.end(), [](bool s) { return s; }))
+            << "a line from " << line << " on shows at scroll " << scrollY;
+      }
     }
+    // Three lines below the last one shown, every later line is known to be
+    // below; above the band, none is.
+    const auto lastShown = static_cast<std::size_t>(std::find(shown.rbegin(), shown.rend(), true).base() - shown.begin()) - 1;
+    EXPECT_TRUE(belowFrom[lastShown + 3]) << "scroll " << scrollY;
+    EXPECT_FALSE(belowFrom[0]) << "scroll " << scrollY;
   }
 }
 
