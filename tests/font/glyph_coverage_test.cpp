@@ -22,20 +22,7 @@ using Mask = std::vector<unsigned char>;  // kCanvas rows from the bottom, 1 = c
 
 Mask drawList(GLuint list) {
   glViewport(0, 0, kCanvas, kCanvas);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0.0, kCanvas, 0.0, kCanvas, -1.0, 1.0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glTranslatef(kOriginX, kOriginY, 0.0F);
-  glScalef(kPixelsPerEm, kPixelsPerEm, 1.0F);
-  glDisable(GL_LIGHTING);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glColor3f(1.0F, 1.0F, 1.0F);
+  beginFlatInk(kCanvas, kCanvas, kOriginX, kOriginY, kPixelsPerEm);
   glCallList(list);
   Mask pixels(static_cast<std::size_t>(kCanvas) * kCanvas);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

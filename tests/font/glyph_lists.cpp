@@ -168,3 +168,20 @@ std::vector<FedTriangle> feedTriangles(GLuint list, GLenum cull) {
   }
   return triangles;
 }
+
+void beginFlatInk(int width, int height, float originX, float originY, float pixelsPerEm) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(originX, originY, 0.0F);
+  glScalef(pixelsPerEm, pixelsPerEm, 1.0F);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glColor3f(1.0F, 1.0F, 1.0F);
+}

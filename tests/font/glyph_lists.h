@@ -39,6 +39,11 @@ class GlyphLists {
   glyphs::FreeTypeFace face_;
 };
 
+// Sets the current context up to draw glyphs flat, white on black, on a
+// cleared canvas of width x height pixels: one em is `pixelsPerEm` pixels,
+// and the glyph origin sits at (originX, originY) from the bottom left.
+void beginFlatInk(int width, int height, float originX, float originY, float pixelsPerEm);
+
 // The triangles GL is given while a list runs, read back in feedback mode,
 // with each vertex's normal in eye coordinates (lighting turns normals into
 // colours; see the implementation).
