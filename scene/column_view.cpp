@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "scene/print_codes.h"
+
 namespace {
 
 // A box every line's glyphs fit in, in em from the line's origin, with room
@@ -16,8 +18,6 @@ constexpr double kBottom = -1.0;
 constexpr double kTop = 2.0;
 constexpr double kBack = -1.0;
 constexpr double kFront = 1.0;
-// The longest text the font prints; a longer one draws nothing.
-constexpr int kMaxPrintedGlyphs = 256;
 // Rounding between this arithmetic and GL's stays far inside a pixel.
 constexpr double kMarginPixels = 2.0;
 // A corner this close to the eye plane, or behind it, has no window
@@ -91,6 +91,7 @@ bool ColumnView::belowBandFrom(int line) const {
   // the eye), and must lower its clip Y: then each later line lies lower.
   if (clipFromLine0_[4 + 3] != 0.0 || !(clipFromLine0_[4 + 1] > 0.0)) return false;
   double lowest = 0.0, highest = 0.0;
-  if (!windowSpan(line, kMaxPrintedGlyphs, lowest, highest)) return false;
+  // The longest text that can be printed; a longer one draws nothing.
+  if (!windowSpan(line, PrintCodes::kBufferBytes, lowest, highest)) return false;
   return highest < band_[1] - kMarginPixels;
 }
