@@ -4,8 +4,10 @@
 #include "app/dialog_font.h"
 #include "app/error_box.h"
 #include "app/main_window.h"
+#include "platform/software_renderer.h"
 
 int main(int argc, char** argv) {
+  win::prepareSoftwareRenderer();
   QApplication application(argc, argv);
   // The title of the message boxes. Set as the name rather than the display
   // name, which Qt would append to every window caption.

@@ -19,6 +19,7 @@
 #include "glyphs/glyph_outline.h"
 #include "platform/code_page.h"
 #include "platform/font_outlines.h"
+#include "platform/software_renderer.h"
 #include "support/bench_program.h"
 #include "support/ftgl_glyph_lists.h"
 #include "support/list_geometry.h"
@@ -154,6 +155,7 @@ double largestDeviation(const ProgramFace& programFace) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  win::prepareSoftwareRenderer();
   QApplication application(argc, argv);
   FontBench bench;
   if (!bench.face()) std::fprintf(stderr, "no face for the program's font: %s\n", bench.why().c_str());

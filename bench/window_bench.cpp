@@ -28,6 +28,7 @@
 #include "app/about_window.h"
 #include "app/main_window.h"
 #include "gl/font_module.h"
+#include "platform/software_renderer.h"
 #include "support/bench_program.h"
 #include "support/empty_gl_window.h"
 #include "support/pacing.h"
@@ -167,6 +168,7 @@ void stopped(benchmark::State& state, WindowBench& bench) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  win::prepareSoftwareRenderer();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("credits"));
   WindowBench bench;

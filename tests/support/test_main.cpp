@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <cstring>
 
+#include "platform/software_renderer.h"
+
 int main(int argc, char** argv) {
+  // As the programs draw.
+  win::prepareSoftwareRenderer();
   bool listingOnly = false;
   for (int k = 1; k < argc; ++k) listingOnly = listingOnly || std::strcmp(argv[k], "--gtest_list_tests") == 0;
   ::testing::InitGoogleTest(&argc, argv);

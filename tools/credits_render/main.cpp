@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "platform/software_renderer.h"
 #include "tools/credits_render/display_check.h"
 #include "tools/credits_render/render_loop.h"
 #include "tools/credits_render/render_options.h"
@@ -11,6 +12,7 @@
 using namespace credits_render;
 
 int main(int argc, char** argv) {
+  win::prepareSoftwareRenderer();
   const CommandLine line = parseCommandLine(argc, argv);
   switch (line.outcome) {
     case CommandLine::Outcome::Help:

@@ -1,0 +1,26 @@
+// Settings that make the software renderer (Mesa's llvmpipe, where there is
+// no GPU driver) draw this program's frames at a fraction of the CPU time
+// its defaults cost. Both are made once, at the start of main, before any
+// thread or GL context exists; with a GPU driver they change nothing that
+// matters.
+#pragma once
+
+namespace win {
+
+// - Rasterizer threads: llvmpipe starts one per core. For a surface of a
+//   few hundred pixels a side, waking many threads each frame costs more
+//   than it saves, so LP_NUM_THREADS is set to 2 where there are more than
+//   two cores, unless the user has set it.
+// - The heap: a frame allocates and frees several megabytes inside the
+//   driver. With the C library's defaults the freed top of the heap goes
+//   back to the system at the end of every frame and comes back as fresh,
+//   zeroed pages in the next. The heap keeps up to 64 MiB of free memory
+//   instead, and blocks up to 32 MiB come from the heap, not from mappings
+//   of their own.
+void prepareSoftwareRenderer();
+
+// The thread count the driver is given when the user has set none, for a
+// machine with `cores` cores: empty when its own default is no more.
+const char* rasterizerThreadsFor(unsigned cores);
+
+}  // namespace win
