@@ -12,6 +12,12 @@
 // only clears and presents. Drawn alone a part meets other GL state than
 // in the whole frame (what is bound, what is already in the buffers), so
 // the parts need not add up to the frame; the split says where to look.
+// Each moving part moves on as it does in the frame: the name, the spheres
+// and the flag step their own state as they draw, and the column takes the
+// scroll step renderAll gives it. A repetition of a part thus goes through
+// as long a stretch of the animation as one of whole frames; a column held
+// still would sit wherever the last frame left it, often with every line
+// outside its clipping band, and cost next to nothing.
 //
 // On a new context the font block starts at list 1, so the scene's fixed
 // lists 1 to 4 have replaced the glyph lists of codes 0 to 3 (codes never
@@ -129,6 +135,7 @@ class FrameBench {
         glTranslatef(-9.0F, SceneProbe::scrollY(scene_).toSingle(), -15.0F);
         glColor4d(0.64, 0.78, 0.93, 0.7);
         SceneProbe::drawCreditLines(scene_);
+        SceneProbe::moveColumn(scene_);
         glPopMatrix();
         glDisable(GL_SCISSOR_TEST);
         break;

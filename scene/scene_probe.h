@@ -61,6 +61,12 @@ struct SceneProbe {
   static void drawCreditLines(fontClass& s) { s.drawCreditLines(); }
   static void drawBouncingName(fontClass& s) { s.drawBouncingName(); }
   static void drawSphere(fontClass& s) { s.drawSphere(); }
+  // The column's motion of one frame, which renderAll takes around the
+  // drawing of the lines: the mark, then the scroll step.
+  static void moveColumn(fontClass& s) {
+    s.passColumnMark();
+    s.scrollColumn();
+  }
 
   // The text printer itself, for the outline font's tests.
   static void glPrint(fontClass& s, const QString& text) { s.glPrint(text); }
