@@ -33,6 +33,7 @@
 #include "gl/font_module.h"
 #include "platform/font_outlines.h"
 #include "platform/gl_context.h"
+#include "platform/software_renderer.h"
 #include "scene/font_class.h"
 #include "scene/scene_probe.h"
 #include "support/bench_program.h"
@@ -204,6 +205,7 @@ void registerFrames(const char* name, FrameBench& bench, FrameBench::Glyphs glyp
 }  // namespace
 
 int main(int argc, char** argv) {
+  win::prepareSoftwareRenderer();
   QApplication application(argc, argv);
   FrameBench bench;
   if (!bench.ready()) std::fprintf(stderr, "the frame cannot be measured: %s\n", bench.problem().c_str());
