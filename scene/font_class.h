@@ -19,6 +19,7 @@
 
 #include "platform/windows_types.h"
 #include "scene/dynamic_number.h"
+#include "scene/header_cache.h"
 #include "scene/pixel_buffer.h"
 
 class AboutView;
@@ -129,6 +130,8 @@ class fontClass {
   // the frame for lines below the band, cleared when a_Name stores the
   // line's name.
   std::vector<bool> quietLines_;
+  // The header of the frames of this opening (see header_cache.h).
+  HeaderCache headerCache_;
 
   // Sees every string glPrint is asked to draw; set only by tests.
   std::function<void(const QString&)> printWatcher_;

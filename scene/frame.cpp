@@ -30,11 +30,15 @@ void setColumnScissor(double ratio) {
 }  // namespace
 
 void fontClass::renderAll() {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  const bool headerRestored = headerCache_.restore();
+  if (!headerRestored) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-  glCallList(kHeaderList);
+  if (!headerRestored) {
+    glCallList(kHeaderList);
+    headerCache_.store();
+  }
 
   setColumnScissor(devicePixelScale(about_.picMain()));
   glEnable(GL_SCISSOR_TEST);

@@ -68,6 +68,10 @@ struct SceneProbe {
     s.scrollColumn();
   }
 
+  // The copied header (see header_cache.h).
+  static bool headerCopiedBack(const fontClass& s) { return s.headerCache_.lastCopiedBack(); }
+  static void drawHeaderEveryFrame(fontClass& s) { s.headerCache_.drawEveryFrame(); }
+
   // The text printer itself, for the outline font's tests.
   static void glPrint(fontClass& s, const QString& text) { s.glPrint(text); }
 

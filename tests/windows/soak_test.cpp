@@ -16,6 +16,7 @@
 #include "platform/device_context.h"
 #include "platform/font_outlines.h"
 #include "platform/gl_context.h"
+#include "scene/scene_probe.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -82,6 +83,8 @@ TEST_F(Soak, TwoHundredShowingsLeaveNoContextNoSurfaceNoGlErrorAndNoHeapGrowth) 
       ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "frame " << frame;
     }
     ASSERT_EQ(about.framesDrawn(), before + kFramesPerShowing);
+    // The window's own surface takes the copy of the header.
+    ASSERT_TRUE(SceneProbe::headerCopiedBack(*about.sceneObject()));
 
     closeByPath(*this, opening);
     runDeferredDeletes();

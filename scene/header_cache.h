@@ -1,0 +1,69 @@
+// The header as it stands on the cleared picture, kept from one frame to
+// the next.
+//
+// Every frame starts by clearing the picture and drawing the header list
+// (two labels and two frames) over it, in the same place with the same
+// state, so every frame after the first (which is lit) gets the same
+// colour and depth there. The first unlit frame copies them aside; the
+// frames after it clear and copy them back, a block copy in place of some
+// four thousand blended triangles. A frame with other state at its start
+// than the copy was made with (another surface, size or texture) draws the
+// header and copies it again. Where a copy is not possible (a multisampled
+// surface, or depth and stencil formats that cannot be matched), the
+// header is simply drawn every frame.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <array>
+
+class HeaderCache {
+ public:
+  HeaderCache() = default;
+  HeaderCache(const HeaderCache&) = delete;
+  HeaderCache& operator=(const HeaderCache&) = delete;
+
+  // The context the copy lived in is gone (a new opening); its objects
+  // went with it.
+  void forget();
+
+  // At the start of a frame: clears the picture and puts the header back
+  // when the copy fits the frame; false when the header must be drawn.
+  bool restore();
+  // After the header was drawn on the cleared picture: keeps a copy for
+  // the frames to come, when the state the frame started with is one that
+  // repeats.
+  void store();
+
+  // Whether the last frame's header was copied back rather than drawn.
+  bool lastCopiedBack() const { return lastCopiedBack_; }
+  // Every frame draws its header from now on (the tests' reference).
+  void drawEveryFrame() { off_ = true; }
+
+ private:
+  // What the header's pixels depend on that can change between frames.
+  struct FrameKey {
+    GLint drawFramebuffer = 0;
+    std::array<GLint, 4> viewport{};
+    GLint texture = 0;
+    std::array<GLfloat, 4> texCoord{};
+    bool operator==(const FrameKey& other) const;
+  };
+  static bool currentKey(FrameKey& key);
+  bool makeTarget(const FrameKey& key);
+  void copy(GLuint from, GLuint to) const;
+  // Deletes the copy's objects; needs the context they were made in.
+  void release();
+
+  bool valid_ = false;     // the copy holds the header for key_
+  bool unusable_ = false;  // this context's surface cannot be copied exactly
+  bool repeats_ = false;   // the frame started with state a copy may serve
+  bool lastCopiedBack_ = false;
+  bool off_ = false;
+  FrameKey key_;
+  FrameKey frameStart_;
+  GLbitfield buffers_ = 0;
+  GLuint framebuffer_ = 0;
+  GLuint color_ = 0;
+  GLuint depthStencil_ = 0;
+};
