@@ -84,6 +84,8 @@ class FrameBench {
                                win::WGL_FONT_POLYGONS, nullptr);
       ftgl_.reset();
     }
+    // The header is drawn with the glyph lists now in place.
+    SceneProbe::headerChanged(scene_);
     glFinish();
     current_ = glyphs;
   }

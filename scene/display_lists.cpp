@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "gl/font_module.h"
 #include "scene/device_pixels.h"
 #include "scene/font_class.h"
 
@@ -86,6 +87,7 @@ void fontClass::compileHeaderList() {
   glPopMatrix();
 
   glEndList();
+  headerCache_.headerChanged(FontModule::hRC);
 }
 
 void fontClass::compileBackdropList() {

@@ -91,6 +91,12 @@ bool HeaderCache::FrameKey::operator==(const FrameKey& other) const {
          texCoord == other.texCoord;
 }
 
+void HeaderCache::headerChanged(win::HGLRC context) {
+  if (context != context_) forget();
+  context_ = context;
+  valid_ = false;
+}
+
 void HeaderCache::forget() {
   valid_ = false;
   unusable_ = false;

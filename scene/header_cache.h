@@ -17,15 +17,19 @@
 
 #include <array>
 
+#include "platform/windows_types.h"
+
 class HeaderCache {
  public:
   HeaderCache() = default;
   HeaderCache(const HeaderCache&) = delete;
   HeaderCache& operator=(const HeaderCache&) = delete;
 
-  // The context the copy lived in is gone (a new opening); its objects
-  // went with it.
-  void forget();
+  // The header list was compiled anew, or a list it calls, in `context`
+  // (each opening makes a new one): the copy no longer holds the header,
+  // and when it was made in another context, its objects went with that
+  // one.
+  void headerChanged(win::HGLRC context);
 
   // At the start of a frame: clears the picture and puts the header back
   // when the copy fits the frame; false when the header must be drawn.
@@ -54,7 +58,9 @@ class HeaderCache {
   void copy(GLuint from, GLuint to) const;
   // Deletes the copy's objects; needs the context they were made in.
   void release();
+  void forget();
 
+  win::HGLRC context_ = 0;  // where the copy's objects live
   bool valid_ = false;     // the copy holds the header for key_
   bool unusable_ = false;  // this context's surface cannot be copied exactly
   bool repeats_ = false;   // the frame started with state a copy may serve

@@ -2,6 +2,7 @@
 // tests; the scene's own code never uses it.
 #pragma once
 
+#include "gl/font_module.h"
 #include "scene/font_class.h"
 #include "scene/frame_state.h"
 
@@ -71,6 +72,8 @@ struct SceneProbe {
   // The copied header (see header_cache.h).
   static bool headerCopiedBack(const fontClass& s) { return s.headerCache_.lastCopiedBack(); }
   static void drawHeaderEveryFrame(fontClass& s) { s.headerCache_.drawEveryFrame(); }
+  // The glyph lists the header calls were put in place anew.
+  static void headerChanged(fontClass& s) { s.headerCache_.headerChanged(FontModule::hRC); }
 
   // The text printer itself, for the outline font's tests.
   static void glPrint(fontClass& s, const QString& text) { s.glPrint(text); }

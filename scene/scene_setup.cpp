@@ -20,8 +20,6 @@ void fontClass::Initialize() {
   colorPhase = 0.0F;
   overlayFading = false;
   reportedPrintErrors_.clear();
-  // A new opening has a new context; the copy of the header went with the old one.
-  headerCache_.forget();
 
   // Loading a picture resizes the area to it; the geometry is put back
   // afterwards, Top as a whole number.
