@@ -5,10 +5,14 @@
 namespace {
 using Duration = FramePacer::Clock::duration;
 
-// Ticks looked back on to find the beat, and frames to find the hold: about
-// a second at the default interval.
+// Ticks looked back on to find the beat: about half a second at the default
+// interval. Frames looked back on to find the hold: about four seconds.
+// Each frame slower than all of those before it is shown late by the
+// difference, so the hold remembers long: with frames that vary by a few
+// milliseconds, a memory of one second let one frame in thirty or so set a
+// new slowest and jolt the spacing.
 constexpr std::size_t kRecentTicks = 16;
-constexpr std::size_t kRecentFrames = 32;
+constexpr std::size_t kRecentFrames = 128;
 // Slack for waking up after the hold.
 constexpr Duration kMargin = std::chrono::microseconds(250);
 

@@ -54,6 +54,19 @@ TEST(FramePacer, ASlowerFrameMovesTheLaterFramesBackNotTheEarlierOnes) {
   EXPECT_DOUBLE_EQ(shown[3], 99 + 16 + kMarginMs);
 }
 
+// The hold remembers the slowest frame for seconds: frames that vary keep
+// their spacing, rather than each slow one after a quiet second being
+// shown late and jolting the two intervals around it.
+TEST(FramePacer, ASlowFrameEveryTwoSecondsKeepsTheHold) {
+  FramePacer pacer;
+  std::vector<Frame> frames;
+  for (int k = 0; k < 200; ++k) frames.push_back({0, k % 60 == 0 ? 14.0 : 9.0});
+  const std::vector<double> shown = present(pacer, frames);
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    EXPECT_DOUBLE_EQ(shown[k], 33.0 * static_cast<double>(k) + 14 + kMarginMs) << "frame " << k;
+  }
+}
+
 TEST(FramePacer, LeavesAloneFramesItCannotSpace) {
   FramePacer pacer;
   // No tick of its own.
