@@ -2,10 +2,18 @@
 // renderAll with FTGL-built glyph lists put in place of ours (the same list
 // numbers fontBase + c), and against a frame that only clears and presents.
 //
-// One scene on one offscreen surface serves all three. Its animation goes
-// on across the runs, so each repetition draws kFrames frames (two whole
-// cycles of the bouncing name) and both glyph sets meet much the same mix
-// of frames; the lists are swapped before a repetition, outside the time. Before any of them, both glyph sets draw a few frames unmeasured.
+// Lockstep: the two glyph sets draw two scenes, each on an offscreen
+// context of its own, one with our glyph lists and one with FTGL's
+// compiled in once at set-up. A repetition draws kFrames frames (two whole
+// cycles of the bouncing name) and the animation goes on from one
+// repetition of a scene to the next. What a frame costs depends on where
+// the animation stands (the column, the costliest part, has more or fewer
+// lines in its clipping band), so the two scenes take the same warm-up
+// frames and each moves on only in its own benchmark: repetition k of
+// frame_ours and repetition k of frame_ftgl_lists draw the same frames,
+// whatever order the repetitions are interleaved in. With one scene for
+// both, each repetition drew another stretch of the animation and the
+// ratio of the medians wandered from run to run.
 //
 // The split: each part of the frame drawn alone between the same clear
 // and present, with blending on as the frame has it, less the frame that
@@ -17,21 +25,32 @@
 // scroll step renderAll gives it. A repetition of a part thus goes through
 // as long a stretch of the animation as one of whole frames; a column held
 // still would sit wherever the last frame left it, often with every line
-// outside its clipping band, and cost next to nothing.
+// outside its clipping band, and cost next to nothing. Since the parts move
+// the animation on, they draw a third scene, with our glyph lists, and
+// leave the two frame scenes in step. The frame that only clears and
+// presents moves nothing; it draws on the scene with our lists.
+//
+// The scene draws and presents through FontModule::hDC and hRC, which
+// openGLcontrolClass::Initialize points at the context it makes, so a
+// scene made current points them back at its own; it is made so before
+// each timed loop, before anything is compiled in it, and before it goes
+// (its lists and, last, its context are deleted through them).
 //
 // On a new context the font block starts at list 1, so the scene's fixed
 // lists 1 to 4 have replaced the glyph lists of codes 0 to 3 (codes never
 // printed). Those four stay as they are: only the lists that are still
-// glyph lists are swapped.
+// glyph lists are replaced by FTGL's. They are in place before the scene's
+// first frame, so the header the scene keeps (header_cache.h), copied by
+// its first unlit frame, is drawn with FTGL's glyphs.
 #include <GL/gl.h>
 
 #include <QApplication>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gl/font_module.h"
-#include "platform/font_outlines.h"
 #include "platform/gl_context.h"
 #include "platform/software_renderer.h"
 #include "scene/font_class.h"
@@ -50,44 +69,67 @@ constexpr float kExtrusion = 0.2F;
 constexpr int kFrames = 248;
 constexpr int kRepetitions = 3;
 // Mesa compiles its code for each new combination of GL state on first
-// use; these frames pay for that before any is timed.
+// use, in each context; these frames pay for that before any is timed.
 constexpr int kWarmUpFrames = 130;
 
-class FrameBench {
- public:
-  enum class Glyphs { Ours, Ftgl };
+enum class Part { Header, Column, Name, Spheres, Backdrop, Overlay, Flag };
 
-  FrameBench() : face_(findProgramFace(why_)) {
-    FontModule::setErrorSink([this](const QString& message) { errors_ += message.toStdString() + "; "; });
+// A scene set up as an opening sets it up, with the default names handed
+// over, on an offscreen context of its own.
+class GlScene {
+ public:
+  GlScene() : context_(FontModule::hRC) {
     scene_.Initialize();
     about_.handOver(scene_, TestAbout::defaultNames());
-    if (!ready()) return;
-    for (const Glyphs glyphs : {Glyphs::Ftgl, Glyphs::Ours}) {
-      use(glyphs);
-      for (int k = 0; k < kWarmUpFrames; ++k) frame();
-    }
+  }
+  ~GlScene() { makeCurrent(); }
+  GlScene(const GlScene&) = delete;
+  GlScene& operator=(const GlScene&) = delete;
+
+  void makeCurrent() {
+    FontModule::hDC = gl_.hdc();
+    FontModule::hRC = context_;
+    win::wglMakeCurrent(gl_.hdc(), context_);
   }
 
-  const std::string& problem() const { return errors_.empty() ? why_ : errors_; }
-  bool ready() const { return face_.has_value() && errors_.empty(); }
-
-  void use(Glyphs glyphs) {
-    if (glyphs == current_) return;
+  // FTGL's glyphs in place of ours, for good; false when FTGL cannot
+  // open the face.
+  bool takeFtglGlyphs(const ProgramFace& face) {
+    makeCurrent();
+    ftgl_ = std::make_unique<FtglGlyphs>(face.path, face.unitsPerEm, kExtrusion, true);
+    if (!ftgl_->ok()) return false;
     const auto base = static_cast<GLuint>(SceneProbe::fontBase(scene_));
     const GLuint first = base <= kSceneLists ? kSceneLists + 1 - base : 0;
-    if (glyphs == Glyphs::Ftgl) {
-      ftgl_ = std::make_unique<FtglGlyphs>(face_->path, face_->unitsPerEm, kExtrusion, true);
-      ftgl_->compileInto(base, first, kGlyphs - first);
-    } else {
-      // As createOutlineFont built them; its font is still selected.
-      win::wglUseFontOutlinesA(FontModule::hDC, first, kGlyphs - first, base + first, 0.0F, kExtrusion,
-                               win::WGL_FONT_POLYGONS, nullptr);
-      ftgl_.reset();
-    }
-    // The header is drawn with the glyph lists now in place.
-    SceneProbe::headerChanged(scene_);
+    ftgl_->compileInto(base, first, kGlyphs - first);
     glFinish();
-    current_ = glyphs;
+    return true;
+  }
+
+  void warmUp() {
+    makeCurrent();
+    for (int k = 0; k < kWarmUpFrames; ++k) frame();
+  }
+
+  void frame() {
+    scene_.renderAll();
+    glFinish();
+  }
+
+  // The surface cleared as renderAll clears it, and presented.
+  void emptyFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    win::SwapBuffers(FontModule::hDC);
+    glFinish();
+  }
+
+  void partFrame(Part part) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    drawPart(part);
+    glDisable(GL_BLEND);
+    win::SwapBuffers(FontModule::hDC);
+    glFinish();
   }
 
   // Every push of a frame has its pop, so a frame leaves the model-view
@@ -102,46 +144,12 @@ class FrameBench {
     return true;
   }
 
-  void frame() {
-    scene_.renderAll();
-    glFinish();
-  }
-
-  // The same surface cleared as renderAll clears it, and presented.
-  void emptyFrame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    win::SwapBuffers(FontModule::hDC);
-    glFinish();
-  }
-
-  enum class Part { Header, Column, Name, Spheres, Backdrop, Overlay, Flag };
-
-  void partFrame(Part part) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    drawPart(part);
-    glDisable(GL_BLEND);
-    win::SwapBuffers(FontModule::hDC);
-    glFinish();
-  }
-
  private:
   // As renderAll sets each part up (frame.cpp).
   void drawPart(Part part) {
     switch (part) {
       case Part::Header: glCallList(1); break;
-      case Part::Column:
-        glScissor(1, 60, 640, 155);
-        glEnable(GL_SCISSOR_TEST);
-        glPushMatrix();
-        glTranslatef(-9.0F, SceneProbe::scrollY(scene_).toSingle(), -15.0F);
-        glColor4d(0.64, 0.78, 0.93, 0.7);
-        SceneProbe::drawCreditLines(scene_);
-        SceneProbe::moveColumn(scene_);
-        glPopMatrix();
-        glDisable(GL_SCISSOR_TEST);
-        break;
+      case Part::Column: drawColumn(); break;
       case Part::Name: SceneProbe::drawBouncingName(scene_); break;
       case Part::Spheres: SceneProbe::drawSphere(scene_); break;
       case Part::Backdrop: glCallList(2); break;
@@ -155,14 +163,57 @@ class FrameBench {
     }
   }
 
+  void drawColumn() {
+    glScissor(1, 60, 640, 155);
+    glEnable(GL_SCISSOR_TEST);
+    glPushMatrix();
+    glTranslatef(-9.0F, SceneProbe::scrollY(scene_).toSingle(), -15.0F);
+    glColor4d(0.64, 0.78, 0.93, 0.7);
+    SceneProbe::drawCreditLines(scene_);
+    SceneProbe::moveColumn(scene_);
+    glPopMatrix();
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  // Its Initialize makes the context current and points the globals at it.
   OffscreenGl gl_;
+  win::HGLRC context_;
   TestAbout about_;
   fontClass scene_{about_};
+  // Last, so that FTGL's own lists go first, in this context.
+  std::unique_ptr<FtglGlyphs> ftgl_;
+};
+
+class FrameBench {
+ public:
+  enum class Glyphs { Ours, Ftgl };
+
+  FrameBench() : face_(findProgramFace(why_)) {
+    FontModule::setErrorSink([this](const QString& message) { errors_ += message.toStdString() + "; "; });
+    ours_ = std::make_unique<GlScene>();
+    ftgl_ = std::make_unique<GlScene>();
+    parts_ = std::make_unique<GlScene>();
+    if (!ready()) return;
+    if (!ftgl_->takeFtglGlyphs(*face_)) {
+      errors_ += "FTGL cannot open " + face_->path + "; ";
+      return;
+    }
+    for (GlScene* scene : {ours_.get(), ftgl_.get(), parts_.get()}) scene->warmUp();
+  }
+
+  const std::string& problem() const { return errors_.empty() ? why_ : errors_; }
+  bool ready() const { return face_.has_value() && errors_.empty(); }
+
+  GlScene& frames(Glyphs glyphs) { return glyphs == Glyphs::Ours ? *ours_ : *ftgl_; }
+  GlScene& parts() { return *parts_; }
+
+ private:
   std::string why_;
   std::string errors_;
   std::optional<ProgramFace> face_;
-  std::unique_ptr<FtglGlyphs> ftgl_;
-  Glyphs current_ = Glyphs::Ours;
+  std::unique_ptr<GlScene> ours_;
+  std::unique_ptr<GlScene> ftgl_;
+  std::unique_ptr<GlScene> parts_;
 };
 
 void frames(benchmark::State& state, FrameBench& bench, FrameBench::Glyphs glyphs) {
@@ -170,38 +221,72 @@ void frames(benchmark::State& state, FrameBench& bench, FrameBench::Glyphs glyph
     state.SkipWithError(bench.problem().c_str());
     return;
   }
-  bench.use(glyphs);
-  for (auto _ : state) bench.frame();
-  if (!FrameBench::matrixRestored()) state.SkipWithError("a frame left the model-view matrix moved");
+  GlScene& scene = bench.frames(glyphs);
+  scene.makeCurrent();
+  for (auto _ : state) scene.frame();
+  if (!GlScene::matrixRestored()) state.SkipWithError("a frame left the model-view matrix moved");
 }
 
 void emptyFrames(benchmark::State& state, FrameBench& bench) {
-  for (auto _ : state) bench.emptyFrame();
+  GlScene& scene = bench.frames(FrameBench::Glyphs::Ours);
+  scene.makeCurrent();
+  for (auto _ : state) scene.emptyFrame();
 }
 
-void partFrames(benchmark::State& state, FrameBench& bench, FrameBench::Part part) {
+void partFrames(benchmark::State& state, FrameBench& bench, Part part) {
   if (!bench.ready()) {
     state.SkipWithError(bench.problem().c_str());
     return;
   }
-  bench.use(FrameBench::Glyphs::Ours);
-  for (auto _ : state) bench.partFrame(part);
+  GlScene& scene = bench.parts();
+  scene.makeCurrent();
+  for (auto _ : state) scene.partFrame(part);
 }
 
 struct PartName {
-  FrameBench::Part part;
+  Part part;
   const char* name;
 };
 constexpr PartName kParts[] = {
-    {FrameBench::Part::Header, "header"},   {FrameBench::Part::Column, "column"},
-    {FrameBench::Part::Name, "name"},       {FrameBench::Part::Spheres, "spheres"},
-    {FrameBench::Part::Backdrop, "backdrop"}, {FrameBench::Part::Overlay, "overlay"},
-    {FrameBench::Part::Flag, "flag"},
+    {Part::Header, "header"},     {Part::Column, "column"},   {Part::Name, "name"},
+    {Part::Spheres, "spheres"},   {Part::Backdrop, "backdrop"}, {Part::Overlay, "overlay"},
+    {Part::Flag, "flag"},
 };
 
-void registerFrames(const char* name, FrameBench& bench, FrameBench::Glyphs glyphs) {
-  benchmark::RegisterBenchmark(name, [&bench, glyphs](benchmark::State& s) { frames(s, bench, glyphs); })
-      ->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(kRepetitions)->UseRealTime();
+void timeAsFrames(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(kRepetitions)->UseRealTime();
+}
+
+void registerBenchmarks(FrameBench& bench) {
+  for (const FrameBench::Glyphs glyphs : {FrameBench::Glyphs::Ours, FrameBench::Glyphs::Ftgl}) {
+    const char* name = glyphs == FrameBench::Glyphs::Ours ? "frame_ours" : "frame_ftgl_lists";
+    timeAsFrames(benchmark::RegisterBenchmark(
+        name, [&bench, glyphs](benchmark::State& s) { frames(s, bench, glyphs); }));
+  }
+  timeAsFrames(benchmark::RegisterBenchmark("frame_floor", [&bench](benchmark::State& s) { emptyFrames(s, bench); }));
+  for (const PartName& p : kParts) {
+    const Part part = p.part;
+    timeAsFrames(benchmark::RegisterBenchmark((std::string("part_") + p.name).c_str(),
+                                              [&bench, part](benchmark::State& s) { partFrames(s, bench, part); }));
+  }
+}
+
+Figures frameFigures(const CollectingReporter& results) {
+  const double ours = results.medianSeconds("frame_ours");
+  const double ftgl = results.medianSeconds("frame_ftgl_lists");
+  const double floor = results.medianSeconds("frame_floor");
+  Figures figures{
+      {"frame_vs_ftgl_lists", ratio(ours, ftgl), 0.8, ""},
+      {"frame_vs_floor", ratio(ours, floor), std::nullopt, ""},
+      {"frame_ours_ms", ours * 1e3, std::nullopt, "ms"},
+      {"frame_ftgl_lists_ms", ftgl * 1e3, std::nullopt, "ms"},
+      {"frame_floor_ms", floor * 1e3, std::nullopt, "ms"},
+  };
+  for (const PartName& p : kParts) {
+    const double part = results.medianSeconds(std::string("part_") + p.name);
+    figures.push_back({std::string("part_") + p.name + "_ms", (part - floor) * 1e3, std::nullopt, "ms"});
+  }
+  return figures;
 }
 
 }  // namespace
@@ -211,34 +296,6 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   FrameBench bench;
   if (!bench.ready()) std::fprintf(stderr, "the frame cannot be measured: %s\n", bench.problem().c_str());
-
-  registerFrames("frame_ours", bench, FrameBench::Glyphs::Ours);
-  registerFrames("frame_ftgl_lists", bench, FrameBench::Glyphs::Ftgl);
-  benchmark::RegisterBenchmark("frame_floor", [&bench](benchmark::State& s) { emptyFrames(s, bench); })
-      ->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(kRepetitions)->UseRealTime();
-
-  for (const PartName& p : kParts) {
-    const FrameBench::Part part = p.part;
-    benchmark::RegisterBenchmark((std::string("part_") + p.name).c_str(),
-                                 [&bench, part](benchmark::State& s) { partFrames(s, bench, part); })
-        ->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(kRepetitions)->UseRealTime();
-  }
-
-  return runBenchmarks(argc, argv, [](const CollectingReporter& results) {
-    const double ours = results.medianSeconds("frame_ours");
-    const double ftgl = results.medianSeconds("frame_ftgl_lists");
-    const double floor = results.medianSeconds("frame_floor");
-    Figures figures{
-        {"frame_vs_ftgl_lists", ratio(ours, ftgl), 0.8, ""},
-        {"frame_vs_floor", ratio(ours, floor), std::nullopt, ""},
-        {"frame_ours_ms", ours * 1e3, std::nullopt, "ms"},
-        {"frame_ftgl_lists_ms", ftgl * 1e3, std::nullopt, "ms"},
-        {"frame_floor_ms", floor * 1e3, std::nullopt, "ms"},
-    };
-    for (const PartName& p : kParts) {
-      const double part = results.medianSeconds(std::string("part_") + p.name);
-      figures.push_back({std::string("part_") + p.name + "_ms", (part - floor) * 1e3, std::nullopt, "ms"});
-    }
-    return figures;
-  });
+  registerBenchmarks(bench);
+  return runBenchmarks(argc, argv, frameFigures);
 }
