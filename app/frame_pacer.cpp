@@ -48,7 +48,7 @@ FramePacer::Clock::time_point FramePacer::presentTime(Clock::time_point ready) {
   // Frames slower than most of a beat cannot be spaced by holding them,
   // and would hold the others back for nothing.
   const Duration lag = ready - due;
-  if (lag > interval_ * 3 / 4) return ready;
+  if (lag > interval_ * 4 / 5) return ready;
   keepRecent(lags_, lag, kRecentFrames);
   const Duration hold = this->hold();
   return std::max(ready, due + hold);

@@ -29,7 +29,7 @@ void keepFreedHeap() {
 
 }  // namespace
 
-const char* rasterizerThreadsFor(unsigned cores) { return cores > 2 ? "2" : ""; }
+const char* rasterizerThreadsFor(unsigned cores) { return cores > 1 ? "0" : ""; }
 
 void prepareSoftwareRenderer() {
   limitRasterizerThreads();

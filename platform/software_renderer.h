@@ -7,10 +7,15 @@
 
 namespace win {
 
-// - Rasterizer threads: llvmpipe starts one per core. For a surface of a
-//   few hundred pixels a side, waking many threads each frame costs more
-//   than it saves, so LP_NUM_THREADS is set to 2 where there are more than
-//   two cores, unless the user has set it.
+// - Rasterizer threads: llvmpipe starts one per core, and bins each frame's
+//   triangles on the calling thread for them to fill. The text makes tens
+//   of thousands of small triangles a frame, so the binned frame is several
+//   megabytes, and handing it to another core costs more than the filling
+//   of a surface a few hundred pixels a side saves: the program's own
+//   thread draws the frame in 30 % less CPU time than with one rasterizer
+//   thread beside it, and in about the same wall time as with two. So
+//   LP_NUM_THREADS is set to 0 (no rasterizer threads) wherever the driver
+//   would start some, unless the user has set it.
 // - The heap: a frame allocates and frees several megabytes inside the
 //   driver. With the C library's defaults the freed top of the heap goes
 //   back to the system at the end of every frame and comes back as fresh,
@@ -20,7 +25,7 @@ namespace win {
 void prepareSoftwareRenderer();
 
 // The thread count the driver is given when the user has set none, for a
-// machine with `cores` cores: empty when its own default is no more.
+// machine with `cores` cores: empty where its own default is already none.
 const char* rasterizerThreadsFor(unsigned cores);
 
 }  // namespace win

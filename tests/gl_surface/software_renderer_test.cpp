@@ -35,9 +35,10 @@ struct CoresCase {
   const char* threads;
 };
 
-TEST(SoftwareRenderer, TwoRasterizerThreadsOnlyWhereTheDriverWouldStartMore) {
-  // 0: the count is unknown, and the driver's own default is kept.
-  const CoresCase cases[] = {{0, ""}, {1, ""}, {2, ""}, {3, "2"}, {15, "2"}, {256, "2"}};
+TEST(SoftwareRenderer, NoRasterizerThreadsWhereTheDriverWouldStartSome) {
+  // 0: the count is unknown, and the driver's own default is kept; with
+  // one core the driver starts none.
+  const CoresCase cases[] = {{0, ""}, {1, ""}, {2, "0"}, {15, "0"}, {256, "0"}};
   for (const CoresCase& c : cases) EXPECT_STREQ(win::rasterizerThreadsFor(c.cores), c.threads) << c.cores;
 }
 
@@ -59,7 +60,7 @@ TEST(SoftwareRenderer, DriverStartsTheThreadsSet) {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   if (renderer == nullptr || std::strstr(renderer, "llvmpipe") == nullptr) GTEST_SKIP() << "not llvmpipe";
   const char* threads = std::getenv("LP_NUM_THREADS");
-  if (threads == nullptr) GTEST_SKIP() << "this machine's driver default is already two threads or fewer";
+  if (threads == nullptr) GTEST_SKIP() << "this machine's driver starts no rasterizer thread by default";
   EXPECT_EQ(threadsNamed("llvmpipe"), std::atoi(threads));
 }
 

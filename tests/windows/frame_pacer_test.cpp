@@ -67,11 +67,20 @@ TEST(FramePacer, ASlowFrameEveryTwoSecondsKeepsTheHold) {
   }
 }
 
+// A frame that takes most of a beat (26 of 33 ms, as a busy machine's
+// software renderer can) still has room to be held to.
+TEST(FramePacer, SpacesFramesUpToFourFifthsOfABeat) {
+  FramePacer pacer;
+  const std::vector<double> shown = present(pacer, {{0, 12}, {0, 26}, {0, 14}});
+  EXPECT_DOUBLE_EQ(shown[1], 33 + 26 + kMarginMs);
+  EXPECT_DOUBLE_EQ(shown[2], 66 + 26 + kMarginMs);
+}
+
 TEST(FramePacer, LeavesAloneFramesItCannotSpace) {
   FramePacer pacer;
   // No tick of its own.
   EXPECT_EQ(pacer.presentTime(at(5)), at(5));
-  // Slower than three quarters of a beat: shown when ready, and not held
+  // Slower than four fifths of a beat: shown when ready, and not held
   // against by the frames after it.
   const std::vector<double> shown = present(pacer, {{0, 10}, {0, 30}, {0, 9}});
   EXPECT_DOUBLE_EQ(shown[1], 33 + 30);
