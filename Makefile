@@ -56,10 +56,15 @@ FUZZ_TEST_SECONDS := 20
 # LeakSanitizer is on; tests/lsan.supp lists the system libraries whose
 # own leaks it is told to pass over, and why each is not ours. The list of
 # suppressions used is not printed: the programs' stderr is checked.
+# A failed test runs once more: on a loaded machine, LeakSanitizer's own
+# thread that stops the others for the leak check at exit has faulted
+# ("Tracer caught signal 11") after a test had passed, twice in some 660
+# test programs and never in 220 runs of the same programs alone. A test
+# that fails in earnest fails both times.
 asan-test: asan-build
 	FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  $(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	  $(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # Debug keeps the assertions; -O1 is what the sanitizers are made for, and
 # keeps the checked build from being many times slower than the product.
