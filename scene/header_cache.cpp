@@ -1,6 +1,6 @@
-// Framebuffer objects and blits are core GL since 3.0, and every driver the
-// program runs on has them; their prototypes come with the first include
-// of GL's header, which the class's own header makes.
+// Framebuffer objects and blits are core GL since 3.0; their prototypes come
+// with the first include of GL's header, which the class's own header
+// makes.
 #ifndef GL_GLEXT_PROTOTYPES
 #define GL_GLEXT_PROTOTYPES 1
 #endif
@@ -78,6 +78,13 @@ bool copyFormats(const SurfaceBits& bits, CopyFormats& out) {
   return true;
 }
 
+// GL_VERSION begins with the major number on every context; GL_MAJOR_VERSION
+// would be an error before 3.0.
+bool hasFramebufferObjects() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return version != nullptr && version[0] >= '3' && version[0] <= '9';
+}
+
 GLint integer(GLenum what) {
   GLint value = 0;
   glGetIntegerv(what, &value);
@@ -146,7 +153,7 @@ void HeaderCache::store() {
 
 bool HeaderCache::makeTarget(const FrameKey& key) {
   CopyFormats formats;
-  if (!copyFormats(surfaceBits(static_cast<GLuint>(key.drawFramebuffer)), formats)) return false;
+  if (!hasFramebufferObjects() || !copyFormats(surfaceBits(static_cast<GLuint>(key.drawFramebuffer)), formats)) return false;
   release();
   const GLint width = key.viewport[2], height = key.viewport[3];
   const GLint renderbuffer = integer(GL_RENDERBUFFER_BINDING);

@@ -5,12 +5,13 @@
 // (two labels and two frames) over it, in the same place with the same
 // state, so every frame after the first (which is lit) gets the same
 // colour and depth there. The first unlit frame copies them aside; the
-// frames after it clear and copy them back, a block copy in place of some
-// four thousand blended triangles. A frame with other state at its start
+// frames after it clear and copy them back, a block copy in place of over
+// three thousand blended triangles. A frame with other state at its start
 // than the copy was made with (another surface, size or texture) draws the
 // header and copies it again. Where a copy is not possible (a multisampled
 // surface, or depth and stencil formats that cannot be matched), the
-// header is simply drawn every frame.
+// header is simply drawn every frame; so it is where GL is older than 3.0,
+// which has no framebuffer objects.
 #pragma once
 
 #include <GL/gl.h>
