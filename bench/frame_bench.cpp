@@ -21,14 +21,15 @@
 // in the whole frame (what is bound, what is already in the buffers), so
 // the parts need not add up to the frame; the split says where to look.
 // Each moving part moves on as it does in the frame: the name, the spheres
-// and the flag step their own state as they draw, and the column takes the
-// scroll step renderAll gives it. A repetition of a part thus goes through
-// as long a stretch of the animation as one of whole frames; a column held
-// still would sit wherever the last frame left it, often with every line
-// outside its clipping band, and cost next to nothing. Since the parts move
-// the animation on, they draw a third scene, with our glyph lists, and
-// leave the two frame scenes in step. The frame that only clears and
-// presents moves nothing; it draws on the scene with our lists.
+// and the flag step their own state as they draw, and the column is drawn
+// by the frame's own code, scroll step included. A repetition of a part
+// thus goes through as long a stretch of the animation as one of whole
+// frames; a column held still would sit wherever the last frame left it,
+// often with every line outside its clipping band, and cost next to
+// nothing. Since the parts move the animation on, they draw a third scene,
+// with our glyph lists, and leave the two frame scenes in step. The frame
+// that only clears and presents moves nothing; it draws on the scene with
+// our lists.
 //
 // The scene draws and presents through FontModule::hDC and hRC, which
 // openGLcontrolClass::Initialize points at the context it makes, so a
@@ -149,7 +150,7 @@ class GlScene {
   void drawPart(Part part) {
     switch (part) {
       case Part::Header: glCallList(1); break;
-      case Part::Column: drawColumn(); break;
+      case Part::Column: SceneProbe::drawColumn(scene_); break;
       case Part::Name: SceneProbe::drawBouncingName(scene_); break;
       case Part::Spheres: SceneProbe::drawSphere(scene_); break;
       case Part::Backdrop: glCallList(2); break;
@@ -161,18 +162,6 @@ class GlScene {
         break;
       case Part::Flag: scene_.DrawGLScene(); break;
     }
-  }
-
-  void drawColumn() {
-    glScissor(1, 60, 640, 155);
-    glEnable(GL_SCISSOR_TEST);
-    glPushMatrix();
-    glTranslatef(-9.0F, SceneProbe::scrollY(scene_).toSingle(), -15.0F);
-    glColor4d(0.64, 0.78, 0.93, 0.7);
-    SceneProbe::drawCreditLines(scene_);
-    SceneProbe::moveColumn(scene_);
-    glPopMatrix();
-    glDisable(GL_SCISSOR_TEST);
   }
 
   // Its Initialize makes the context current and points the globals at it.

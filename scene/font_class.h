@@ -84,6 +84,7 @@ class fontClass {
   void buildFlagMesh();
 
   // The steps of a frame (frame.cpp).
+  void drawColumn();
   void passColumnMark();
   void drawCreditLines();
   QString creditLineText(std::int32_t line) const;

@@ -40,20 +40,11 @@ void fontClass::renderAll() {
     headerCache_.store();
   }
 
-  setColumnScissor(devicePixelScale(about_.picMain()));
-  glEnable(GL_SCISSOR_TEST);
-  glPushMatrix();
-  glTranslatef(-9.0F, scrollY.toSingle(), -15.0F);
-  glColor4d(0.64, 0.78, 0.93, 0.7);
-  passColumnMark();
-  drawCreditLines();
-  glDisable(GL_SCISSOR_TEST);
-  scrollColumn();
+  drawColumn();
   // Set-up leaves the light on; only the first frame's header and column
   // are lit.
   glDisable(GL_LIGHT0);
   glDisable(GL_LIGHTING);
-  glPopMatrix();
 
   drawBouncingName();
   drawSphere();
@@ -74,6 +65,20 @@ void fontClass::renderAll() {
   DrawGLScene();
   glDisable(GL_BLEND);
   win::SwapBuffers(FontModule::hDC);
+}
+
+// The column in its clipping band, and its scroll step.
+void fontClass::drawColumn() {
+  setColumnScissor(devicePixelScale(about_.picMain()));
+  glEnable(GL_SCISSOR_TEST);
+  glPushMatrix();
+  glTranslatef(-9.0F, scrollY.toSingle(), -15.0F);
+  glColor4d(0.64, 0.78, 0.93, 0.7);
+  passColumnMark();
+  drawCreditLines();
+  glDisable(GL_SCISSOR_TEST);
+  scrollColumn();
+  glPopMatrix();
 }
 
 // The threshold is tested on the value this frame was translated by; a

@@ -59,15 +59,9 @@ struct SceneProbe {
 
   // Parts of the frame on their own, for the benchmark that costs each
   // part; the caller sets up what renderAll sets around them.
-  static void drawCreditLines(fontClass& s) { s.drawCreditLines(); }
+  static void drawColumn(fontClass& s) { s.drawColumn(); }
   static void drawBouncingName(fontClass& s) { s.drawBouncingName(); }
   static void drawSphere(fontClass& s) { s.drawSphere(); }
-  // The column's motion of one frame, which renderAll takes around the
-  // drawing of the lines: the mark, then the scroll step.
-  static void moveColumn(fontClass& s) {
-    s.passColumnMark();
-    s.scrollColumn();
-  }
 
   // The copied header (see header_cache.h).
   static bool headerCopiedBack(const fontClass& s) { return s.headerCache_.lastCopiedBack(); }
