@@ -11,7 +11,9 @@
 #include "app/about_window.h"
 #include "app/form_timer.h"
 #include "app/key_preview.h"
+#include "app/screen_placement.h"
 #include "gl/opengl_control.h"
+#include "platform/failure_report.h"
 #include "scene/font_class.h"
 #include "scene/pic_main_design.h"
 
@@ -64,7 +66,11 @@ void About::Load() {
   if (isLoaded()) return;
   HandlerScope scope(*this);
   namesHandedOver_ = false;
-  window_ = new AboutWindow(*this);
+  // What failed in the last opening is said again if it fails in this one.
+  win::startFailureRound();
+  // Its own frame is known only once it is shown; the main window's, from
+  // the same window manager, is the best guess before that.
+  window_ = new AboutWindow(*this, knownFrame(mainWindow_));
   picMain_ = makePicMain_(*window_);
   window_->adoptPicMain(picMain_->widget());
   picMain_->setPresentGate([this] { holdFrame(); });

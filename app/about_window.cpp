@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/screen_placement.h"
 #include "app/scroll_bar.h"
 #include "app/twips.h"
 
@@ -23,7 +24,7 @@ Control* place(Control* control, const char* name, QRect geometry) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(AboutWindowHandlers& handlers) : handlers_(&handlers) {
+AboutWindow::AboutWindow(AboutWindowHandlers& handlers, const QMargins& expectedFrame) : handlers_(&handlers) {
   setObjectName(QStringLiteral("About"));
   setWindowTitle(QStringLiteral("About"));
   // Fixed dialog border with a close box only; a tool window stays out of
@@ -31,7 +32,7 @@ AboutWindow::AboutWindow(AboutWindowHandlers& handlers) : handlers_(&handlers) {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setAttribute(Qt::WA_QuitOnClose, false);
-  setGeometry(QRect(twips::point(4140, 1980), twips::size(kWidth, kHeight)));
+  placeOnScreen(*this, QRect(twips::point(4140, 1980), twips::size(kWidth, kHeight)), expectedFrame);
   setFixedSize(twips::size(kWidth, kHeight));
   makeControls();
   makeTimer();

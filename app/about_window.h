@@ -3,6 +3,7 @@
 // own.
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 #include <cstdint>
 
@@ -23,9 +24,10 @@ class AboutWindow final : public QWidget {
   static constexpr double kHeight = 5715;
   static constexpr std::int32_t kTimerInterval = 33;
 
-  // Makes the window with its controls at their design values; Timer1
-  // runs from here on.
-  explicit AboutWindow(AboutWindowHandlers& handlers);
+  // Makes the window with its controls at their design values, placed to
+  // fit on the screen inside a frame of `expectedFrame`; Timer1 runs from
+  // here on.
+  explicit AboutWindow(AboutWindowHandlers& handlers, const QMargins& expectedFrame = {});
 
   // Puts picMain first in the tab order and gives it the focus.
   void adoptPicMain(QWidget* picMain);

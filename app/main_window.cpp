@@ -9,6 +9,7 @@
 
 #include "app/about.h"
 #include "app/on_screen_pic_main.h"
+#include "app/screen_placement.h"
 #include "app/twips.h"
 #include "gl/font_module.h"
 #include "scene/credit_names.h"
@@ -28,7 +29,7 @@ test::test(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("test"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  setGeometry(QRect(twips::point(4665, 2340), twips::size(kWidth, kHeight)));
+  placeOnScreen(*this, QRect(twips::point(4665, 2340), twips::size(kWidth, kHeight)));
   makeControls();
   Form_Load();
 }

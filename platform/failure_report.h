@@ -7,6 +7,11 @@
 // of the call. The return values stay what they are; the reason is only
 // added. A call whose aim already holds (releasing when nothing is current,
 // deleting what is gone) fails quietly: the program's own close does that.
+//
+// A failure that lasts repeats on every timer tick (a frame presented with
+// no context, thirty times a second), so each reason is said once and then
+// kept back until the next round: the About window starts one at each
+// opening, and setting a sink starts one.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +25,16 @@ namespace win {
 using FailureSink = std::function<void(std::string_view call, std::string_view why)>;
 
 // Writes "call: why" and a line feed on stderr, or gives both to the sink
-// that is set. Called on the user-interface thread only.
+// that is set, unless the same call gave the same reason earlier in this
+// round. Called on the user-interface thread only.
 void reportFailure(std::string_view call, std::string_view why);
 
 // Where the reasons go instead of stderr; an empty sink restores stderr.
+// Starts a new round.
 void setFailureSink(FailureSink sink);
+
+// Starts a new round: every reason is said again the next time it comes.
+void startFailureRound();
 
 // "device context 7 names nothing": the reason for an unknown or deleted
 // handle of the given kind.

@@ -160,8 +160,11 @@ void noteKinds(Widenings& seen, std::int64_t frame, const FrameState& s) {
 class SceneWithoutContext {
  public:
   SceneWithoutContext() {
+    // A reason is said once a round; a new round after each report lets
+    // every frame's refused swap be counted.
     win::setFailureSink([this](std::string_view call, std::string_view) {
       if (call == "SwapBuffers") ++refusedSwaps;
+      win::startFailureRound();
     });
     win::wglMakeCurrent(0, 0);
   }

@@ -13,6 +13,8 @@
 //                                   drawn, stopped there
 //   windows_driver captions         whether each caption of both windows
 //                                   is shown whole, one line each
+//   windows_driver placement        the screen's available area and both
+//                                   windows' frames once About is shown
 //
 // Messages of ShowError go to the output as "message: TEXT" lines.
 #include <GL/gl.h>
@@ -105,6 +107,21 @@ int aboutAtFrame(test& mainWindow, const QString& file, long frames) {
   return shot.save(file) ? 0 : 1;
 }
 
+QString rectLine(const QString& name, const QRect& r) {
+  return QStringLiteral("%1: %2 %3 %4 %5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+int placement(test& mainWindow) {
+  QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
+  AboutWindow& about = *mainWindow.aboutForm()->window();
+  if (!QTest::qWaitForWindowExposed(&about)) return 1;
+  QTest::qWait(200);  // for a window manager's frame
+  say(rectLine(QStringLiteral("screen"), about.screen()->availableGeometry()));
+  say(rectLine(QStringLiteral("test"), mainWindow.frameGeometry()));
+  say(rectLine(QStringLiteral("About"), about.frameGeometry()));
+  return 0;
+}
+
 int captions(test& mainWindow) {
   QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
   for (const QString& line : captionReport(mainWindow, *mainWindow.aboutForm()->window())) say(line);
@@ -124,10 +141,11 @@ int main(int argc, char** argv) {
   if (arguments.size() == 2 && arguments[1] == QLatin1String("cycle")) return cycle(mainWindow);
   if (arguments.size() == 2 && arguments[1] == QLatin1String("close-main")) return closeMain(mainWindow);
   if (arguments.size() == 2 && arguments[1] == QLatin1String("captions")) return captions(mainWindow);
+  if (arguments.size() == 2 && arguments[1] == QLatin1String("placement")) return placement(mainWindow);
   if (arguments.size() == 3 && arguments[1] == QLatin1String("screenshot")) return screenshot(mainWindow, arguments[2]);
   if (arguments.size() == 4 && arguments[1] == QLatin1String("about-frame")) {
     return aboutAtFrame(mainWindow, arguments[2], arguments[3].toLong());
   }
-  std::fputs("usage: windows_driver cycle | close-main | captions | screenshot FILE | about-frame FILE N\n", stderr);
+  std::fputs("usage: windows_driver cycle | close-main | captions | placement | screenshot FILE | about-frame FILE N\n", stderr);
   return 2;
 }
