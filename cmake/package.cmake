@@ -19,7 +19,10 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# The fonts are found by name when the programs run, so no library names
+# them: the outline font of the credits, and the dialog font of the
+# windows' controls.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-cantarell")
 # The programs stripped, their debugging symbols (when the build type has
 # them) in a -dbgsym package of their own, as the distribution ships them.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)

@@ -137,8 +137,9 @@ TEST_F(UnpackedPackage, HoldsTheProgramsImagesDesktopFilesAndReadmeAndNothingEls
 }
 
 // The libraries come from the programs (dpkg-shlibdeps); the outline font
-// is found by name at run time, so the package names it.
-TEST_F(UnpackedPackage, DependsOnTheLibrariesOfItsProgramsAndTheOutlineFont) {
+// and the dialog font are found by name at run time, so the package names
+// them.
+TEST_F(UnpackedPackage, DependsOnTheLibrariesOfItsProgramsAndBothFonts) {
   const ProgramRun field = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb_, "Depends"});
   ASSERT_EQ(field.exitCode, 0) << field.err;
   QSet<QString> names;
@@ -146,8 +147,8 @@ TEST_F(UnpackedPackage, DependsOnTheLibrariesOfItsProgramsAndTheOutlineFont) {
     for (const QString& choice : dependency.split(QStringLiteral(" | ")))
       names.insert(choice.section(QLatin1Char(' '), 0, 0));
   }
-  for (const char* name :
-       {"fonts-liberation2", "libc6", "libqt6widgets6", "libqt6gui6", "libfreetype6", "libfontconfig1", "libglu1-mesa"})
+  for (const char* name : {"fonts-liberation2", "fonts-cantarell", "libc6", "libqt6widgets6", "libqt6gui6",
+                           "libfreetype6", "libfontconfig1", "libglu1-mesa"})
     EXPECT_TRUE(names.contains(QLatin1String(name))) << name << " is not in: " << field.out;
 }
 
