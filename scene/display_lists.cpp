@@ -42,20 +42,20 @@ void issueLineFrame(double height) {
 }  // namespace
 
 void fontClass::drawSphere() {
-  sphereTilt = sphereTilt + 15;
-  sphereSpin = static_cast<std::int16_t>(sphereSpin + 7);
+  frame_.sphereTilt = frame_.sphereTilt + 15;
+  frame_.sphereSpin = static_cast<std::int16_t>(frame_.sphereSpin + 7);
 
   glPushMatrix();
   glTranslatef(5.0F, -3.0F, -9.0F);
-  glRotatef(sphereTilt.toSingle(), 1.0F, 0.0F, 0.0F);
-  glRotated(static_cast<double>(sphereSpin), 0.0, 1.0, 0.0);
+  glRotatef(frame_.sphereTilt.toSingle(), 1.0F, 0.0F, 0.0F);
+  glRotated(static_cast<double>(frame_.sphereSpin), 0.0, 1.0, 0.0);
   glCallList(kSphereList);
   glPopMatrix();
 
   // Tested after drawing, so the frame that reaches 2002 still shows it.
-  if (sphereSpin > 2000) {
-    sphereTilt = DynamicNumber::int16(0);
-    sphereSpin = 0;
+  if (frame_.sphereSpin > 2000) {
+    frame_.sphereTilt = DynamicNumber::int16(0);
+    frame_.sphereSpin = 0;
   }
 }
 

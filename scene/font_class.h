@@ -19,6 +19,7 @@
 
 #include "platform/windows_types.h"
 #include "scene/dynamic_number.h"
+#include "scene/frame_state.h"
 #include "scene/header_cache.h"
 #include "scene/pixel_buffer.h"
 
@@ -28,12 +29,17 @@ class PictureBox;
 struct SceneProbe;
 
 class fontClass {
+  // The moving values (frame_state.h), first so that the public angles
+  // below can name theirs.
+  FrameState frame_;
+
  public:
   // Flag angles about X, Y and Z (zrot is also the flag's depth offset) and
-  // the wave step's scratch value.
+  // the wave step's scratch value. yrot and zrot move every frame, so they
+  // live with the other moving values; the names stay here too.
   float xrot = 0.0F;
-  float yrot = 0.0F;
-  float zrot = 0.0F;
+  float& yrot = frame_.yrot;
+  float& zrot = frame_.zrot;
   float hold = 0.0F;
 
   explicit fontClass(AboutView& about);
@@ -102,27 +108,15 @@ class fontClass {
   // The font of the latest set-up; it stays selected into hDC while that
   // showing lasts, and goes at the next set-up or with the scene.
   win::HFONT font_ = 0;
-  DynamicNumber scrollY;
-  DynamicNumber scrollMark;
-  DynamicNumber nameAngle;
-  DynamicNumber nameZ;
-  DynamicNumber nameX;
-  DynamicNumber nameIndex;
-  float colorPhase = 0.0F;
   std::vector<QString> creditNames;
-  DynamicNumber scrollCount;
+  // The credit line a frame's column is at; the loop's counter, not a
+  // moving value: every frame starts it afresh.
   std::int16_t lineIndex = 0;
-  bool nameReceding = false;
-  bool nameMovingLeft = false;
-  bool overlayFading = false;
   double flagPoints[kFlagSize][kFlagSize][3] = {};
   std::array<GLuint, 4> textures = {};
   std::array<float, 4> lightAmbient = {};
   std::array<float, 4> lightDiffuse = {};
   std::array<float, 4> lightPosition = {};
-  double overlayAlpha = 0.0;
-  DynamicNumber sphereTilt;
-  std::int16_t sphereSpin = 0;
 
   // Strings whose printing failed in this showing: each is reported once,
   // not in every frame that prints it. Cleared by Initialize.

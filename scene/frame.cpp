@@ -57,7 +57,7 @@ void fontClass::renderAll() {
   // The overlay list translates without restoring; the push and pop
   // contain it.
   glPushMatrix();
-  glColor4d(1.0, 1.0, 1.0, overlayAlpha);
+  glColor4d(1.0, 1.0, 1.0, frame_.overlayAlpha);
   glCallList(kOverlayList);
   fadeOverlay();
   glPopMatrix();
@@ -72,7 +72,7 @@ void fontClass::drawColumn() {
   setColumnScissor(devicePixelScale(about_.picMain()));
   glEnable(GL_SCISSOR_TEST);
   glPushMatrix();
-  glTranslatef(-9.0F, scrollY.toSingle(), -15.0F);
+  glTranslatef(-9.0F, frame_.scrollY.toSingle(), -15.0F);
   glColor4d(0.64, 0.78, 0.93, 0.7);
   passColumnMark();
   drawCreditLines();
@@ -84,12 +84,12 @@ void fontClass::drawColumn() {
 // The threshold is tested on the value this frame was translated by; a
 // reset takes effect from the next frame, after this frame's scroll step.
 void fontClass::passColumnMark() {
-  if (!(scrollY > scrollMark)) return;
-  scrollCount = scrollCount + 1;
-  scrollMark = scrollY + 1;
+  if (!(frame_.scrollY > frame_.scrollMark)) return;
+  frame_.scrollCount = frame_.scrollCount + 1;
+  frame_.scrollMark = frame_.scrollY + 1;
   // scrollCount is never reset, so once it has passed a every later
   // crossing restarts the column, each cycle a unit higher than the last.
-  if (scrollCount > about_.a()) scrollY = DynamicNumber::int16(-3);
+  if (frame_.scrollCount > about_.a()) frame_.scrollY = DynamicNumber::int16(-3);
 }
 
 void fontClass::drawCreditLines() {
@@ -140,21 +140,21 @@ void fontClass::checkUnshownLine(std::int32_t line) {
 }
 
 void fontClass::scrollColumn() {
-  scrollY = scrollY + 0.05;
+  frame_.scrollY = frame_.scrollY + 0.05;
   // Only reachable once scrollMark has climbed past 720; the remainder of
   // the rounded value is then 0.
-  if (scrollY > 720.0) scrollY = scrollY.mod(DynamicNumber::literal(720));
+  if (frame_.scrollY > 720.0) frame_.scrollY = frame_.scrollY.mod(DynamicNumber::literal(720));
 }
 
 void fontClass::drawBouncingName() {
   glPushMatrix();
-  glTranslatef(nameX.toSingle(), 0.0F, nameZ.toSingle());
-  glRotatef(nameAngle.toSingle(), 0.0F, 1.0F, 0.0F);
-  const double phase = colorPhase;
+  glTranslatef(frame_.nameX.toSingle(), 0.0F, frame_.nameZ.toSingle());
+  glRotatef(frame_.nameAngle.toSingle(), 0.0F, 1.0F, 0.0F);
+  const double phase = frame_.colorPhase;
   // Negative components go to GL as they are; it clamps them.
   glColor4d(std::cos(phase / 20.0), std::sin(phase / 25.0), 1.0 - std::cos(phase / 17.0) * 0.5, 0.6);
-  glPrint(creditName(nameIndex.toInt32()));
-  nameAngle = nameAngle + 2;
+  glPrint(creditName(frame_.nameIndex.toInt32()));
+  frame_.nameAngle = frame_.nameAngle + 2;
   moveBouncingName();
   glPopMatrix();
 }
@@ -163,41 +163,41 @@ void fontClass::moveBouncingName() {
   // On the position before this frame's motion; this frame still showed the
   // old name. Wrapping at "not below a" rather than "equal to a" keeps the
   // index inside the names when a is 0.
-  if (nameX >= 0.0 && nameX <= 0.1 && nameZ >= -5.0) {
-    nameIndex = nameIndex + 1;
-    if (nameIndex >= about_.a()) nameIndex = DynamicNumber::int16(0);
+  if (frame_.nameX >= 0.0 && frame_.nameX <= 0.1 && frame_.nameZ >= -5.0) {
+    frame_.nameIndex = frame_.nameIndex + 1;
+    if (frame_.nameIndex >= about_.a()) frame_.nameIndex = DynamicNumber::int16(0);
   }
 
   // At the far end the test follows the step, at the near end it precedes
   // it, so the step back is taken on the turning frame too.
-  if (nameMovingLeft) {
-    nameX = nameX - 0.2;
-    if (nameX < -4.0) nameMovingLeft = false;
+  if (frame_.nameMovingLeft) {
+    frame_.nameX = frame_.nameX - 0.2;
+    if (frame_.nameX < -4.0) frame_.nameMovingLeft = false;
   } else {
-    if (nameX > 2.0) nameMovingLeft = true;
-    nameX = nameX + 0.2;
+    if (frame_.nameX > 2.0) frame_.nameMovingLeft = true;
+    frame_.nameX = frame_.nameX + 0.2;
   }
 
-  if (nameReceding) {
-    nameZ = nameZ - 0.3;
-    if (nameZ < -19.0) nameReceding = false;
+  if (frame_.nameReceding) {
+    frame_.nameZ = frame_.nameZ - 0.3;
+    if (frame_.nameZ < -19.0) frame_.nameReceding = false;
   } else {
-    if (nameZ > -1.0) nameReceding = true;
-    nameZ = nameZ + 0.3;
+    if (frame_.nameZ > -1.0) frame_.nameReceding = true;
+    frame_.nameZ = frame_.nameZ + 0.3;
   }
 
   // Runs 1 to 720, never 0: 721 wraps to 1.
-  colorPhase = colorPhase + 1.0F;
-  if (colorPhase > 720.0F) colorPhase = static_cast<float>(static_cast<std::int32_t>(std::nearbyint(colorPhase)) % 720);
+  frame_.colorPhase = frame_.colorPhase + 1.0F;
+  if (frame_.colorPhase > 720.0F) frame_.colorPhase = static_cast<float>(static_cast<std::int32_t>(std::nearbyint(frame_.colorPhase)) % 720);
 }
 
 void fontClass::fadeOverlay() {
-  if (!overlayFading) {
-    overlayAlpha = overlayAlpha + 0.08;
-    if (overlayAlpha > 0.7) overlayFading = true;
+  if (!frame_.overlayFading) {
+    frame_.overlayAlpha = frame_.overlayAlpha + 0.08;
+    if (frame_.overlayAlpha > 0.7) frame_.overlayFading = true;
   } else {
-    overlayAlpha = overlayAlpha - 0.08;
-    if (overlayAlpha < 0.2) overlayFading = false;
+    frame_.overlayAlpha = frame_.overlayAlpha - 0.08;
+    if (frame_.overlayAlpha < 0.2) frame_.overlayFading = false;
   }
 }
 

@@ -8,40 +8,8 @@
 
 struct SceneProbe {
   static std::int32_t fontBase(const fontClass& s) { return s.fontBase; }
-  static const DynamicNumber& scrollY(const fontClass& s) { return s.scrollY; }
-  static const DynamicNumber& scrollMark(const fontClass& s) { return s.scrollMark; }
-  static const DynamicNumber& scrollCount(const fontClass& s) { return s.scrollCount; }
-  static const DynamicNumber& nameX(const fontClass& s) { return s.nameX; }
-  static const DynamicNumber& nameZ(const fontClass& s) { return s.nameZ; }
-  static const DynamicNumber& nameAngle(const fontClass& s) { return s.nameAngle; }
-  static const DynamicNumber& nameIndex(const fontClass& s) { return s.nameIndex; }
-  static float colorPhase(const fontClass& s) { return s.colorPhase; }
-  static double overlayAlpha(const fontClass& s) { return s.overlayAlpha; }
-  static const DynamicNumber& sphereTilt(const fontClass& s) { return s.sphereTilt; }
-  static std::int16_t sphereSpin(const fontClass& s) { return s.sphereSpin; }
-  static std::int16_t lineIndex(const fontClass& s) { return s.lineIndex; }
-  static bool nameReceding(const fontClass& s) { return s.nameReceding; }
-  static bool nameMovingLeft(const fontClass& s) { return s.nameMovingLeft; }
-  static bool overlayFading(const fontClass& s) { return s.overlayFading; }
-  static FrameState frameState(const fontClass& s) {
-    FrameState state;
-    state.scrollY = s.scrollY;
-    state.scrollMark = s.scrollMark;
-    state.scrollCount = s.scrollCount;
-    state.nameX = s.nameX;
-    state.nameZ = s.nameZ;
-    state.nameAngle = s.nameAngle;
-    state.nameIndex = s.nameIndex;
-    state.colorPhase = s.colorPhase;
-    state.overlayAlpha = s.overlayAlpha;
-    state.sphereTilt = s.sphereTilt;
-    state.sphereSpin = s.sphereSpin;
-    state.yrot = s.yrot;
-    state.zrot = s.zrot;
-    state.nameMovingLeft = s.nameMovingLeft;
-    state.nameReceding = s.nameReceding;
-    return state;
-  }
+  // The moving values as they stand, read-only.
+  static const FrameState& frameState(const fontClass& s) { return s.frame_; }
   static const std::vector<QString>& creditNames(const fontClass& s) { return s.creditNames; }
   static const std::array<GLuint, 4>& textures(const fontClass& s) { return s.textures; }
   static const std::array<float, 4>& lightAmbient(const fontClass& s) { return s.lightAmbient; }
@@ -49,10 +17,6 @@ struct SceneProbe {
   static const std::array<float, 4>& lightPosition(const fontClass& s) { return s.lightPosition; }
   static double flagPoint(const fontClass& s, int x, int y, int c) { return s.flagPoints[x][y][c]; }
 
-  // Writable state, for tests that start from a chosen point of the
-  // animation.
-  static DynamicNumber& scrollCountRef(fontClass& s) { return s.scrollCount; }
-  static double& overlayAlphaRef(fontClass& s) { return s.overlayAlpha; }
   static void watchPrints(fontClass& s, std::function<void(const QString&)> watcher) {
     s.printWatcher_ = std::move(watcher);
   }

@@ -10,15 +10,15 @@ fontClass::fontClass(AboutView& about) : about_(about) {}
 fontClass::~fontClass() { deleteOutlineFont(); }
 
 void fontClass::Initialize() {
-  scrollY = DynamicNumber::int16(-3);
-  scrollMark = DynamicNumber::int16(3);
-  nameZ = DynamicNumber::int16(-7);
-  nameX = DynamicNumber::int16(0);
-  nameReceding = true;
-  nameMovingLeft = true;
-  nameIndex = DynamicNumber::int16(0);
-  colorPhase = 0.0F;
-  overlayFading = false;
+  frame_.scrollY = DynamicNumber::int16(-3);
+  frame_.scrollMark = DynamicNumber::int16(3);
+  frame_.nameZ = DynamicNumber::int16(-7);
+  frame_.nameX = DynamicNumber::int16(0);
+  frame_.nameReceding = true;
+  frame_.nameMovingLeft = true;
+  frame_.nameIndex = DynamicNumber::int16(0);
+  frame_.colorPhase = 0.0F;
+  frame_.overlayFading = false;
   reportedPrintErrors_.clear();
 
   // Loading a picture resizes the area to it; the geometry is put back

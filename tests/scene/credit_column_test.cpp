@@ -64,7 +64,7 @@ TEST(CreditColumn, BouncingNameStaysInsideTheNames) {
     for (qsizetype k = perFrame - 1; k < prints.size(); k += perFrame) {
       ASSERT_EQ(prints[k], names[0]) << "print " << k;
     }
-    EXPECT_EQ(SceneProbe::nameIndex(setUp.scene).toInt32(), 0);
+    EXPECT_EQ(SceneProbe::frameState(setUp.scene).nameIndex.toInt32(), 0);
   }
 }
 

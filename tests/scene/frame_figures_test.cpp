@@ -251,8 +251,8 @@ TEST_F(SpherePair, Frame286DrawsTheLargestAnglesAndFrame287StartsAgain) {
   setUp_.step(285);
   expectDrawnAt(drawnMarkers(), 15.0F * 286, 2002.0);
   expectDrawnAt(drawnMarkers(), 15.0F, 7.0);
-  EXPECT_EQ(SceneProbe::sphereSpin(setUp_.scene), 7);
-  EXPECT_EQ(SceneProbe::sphereTilt(setUp_.scene).toInt32(), 15);
+  EXPECT_EQ(SceneProbe::frameState(setUp_.scene).sphereSpin, 7);
+  EXPECT_EQ(SceneProbe::frameState(setUp_.scene).sphereTilt.toInt32(), 15);
 }
 
 }  // namespace

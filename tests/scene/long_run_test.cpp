@@ -145,13 +145,12 @@ const char* kindName(Kind kind) {
 // "member kind": the first frame at which the member began in that kind.
 using Widenings = std::map<std::string, std::int64_t>;
 
+// Every traced dynamic number, so a new one is watched as well.
 void noteKinds(Widenings& seen, std::int64_t frame, const FrameState& s) {
-  const std::pair<const char*, const DynamicNumber*> members[] = {
-      {"scrollY", &s.scrollY}, {"scrollMark", &s.scrollMark}, {"scrollCount", &s.scrollCount},
-      {"nameX", &s.nameX},     {"nameZ", &s.nameZ},           {"nameAngle", &s.nameAngle},
-      {"nameIndex", &s.nameIndex}, {"sphereTilt", &s.sphereTilt}};
-  for (const auto& [name, value] : members) {
-    seen.try_emplace(std::string(name) + " " + kindName(value->kind()), frame);
+  for (const TracedValue& value : kTracedValues) {
+    const auto* member = std::get_if<DynamicNumber FrameState::*>(&value.field);
+    if (member == nullptr) continue;
+    seen.try_emplace(std::string(value.name) + " " + kindName((s.**member).kind()), frame);
   }
 }
 

@@ -82,8 +82,8 @@ struct Carried {
 };
 
 Carried carriedOf(const fontClass& s) {
-  return {SceneProbe::overlayAlpha(s), SceneProbe::sphereTilt(s), SceneProbe::sphereSpin(s), SceneProbe::nameAngle(s),
-          SceneProbe::scrollCount(s),  s.xrot,                    s.yrot,                    s.zrot};
+  const FrameState& f = SceneProbe::frameState(s);
+  return {f.overlayAlpha, f.sphereTilt, f.sphereSpin, f.nameAngle, f.scrollCount, s.xrot, s.yrot, s.zrot};
 }
 
 // One scene object across two showings, each in its own context, as the
@@ -114,19 +114,20 @@ TEST_F(Reopening, ResetsTheColumnAndNameAndGoesOnWithTheRest) {
   ASSERT_NE(SceneProbe::flagPoint(scene_, 0, 0, 2), 0.0);  // the wave has moved
 
   open();
-  EXPECT_EQ(SceneProbe::scrollY(scene_).kind(), Kind::Int16);
-  EXPECT_EQ(SceneProbe::scrollY(scene_).toDouble(), -3.0);
-  EXPECT_EQ(SceneProbe::scrollMark(scene_).kind(), Kind::Int16);
-  EXPECT_EQ(SceneProbe::scrollMark(scene_).toDouble(), 3.0);
-  EXPECT_EQ(SceneProbe::nameZ(scene_).kind(), Kind::Int16);
-  EXPECT_EQ(SceneProbe::nameZ(scene_).toDouble(), -7.0);
-  EXPECT_EQ(SceneProbe::nameX(scene_).kind(), Kind::Int16);
-  EXPECT_EQ(SceneProbe::nameX(scene_).toDouble(), 0.0);
-  EXPECT_EQ(SceneProbe::nameIndex(scene_).toInt32(), 0);
-  EXPECT_EQ(SceneProbe::colorPhase(scene_), 0.0F);
-  EXPECT_TRUE(SceneProbe::nameReceding(scene_));
-  EXPECT_TRUE(SceneProbe::nameMovingLeft(scene_));
-  EXPECT_FALSE(SceneProbe::overlayFading(scene_));
+  const FrameState& reset = SceneProbe::frameState(scene_);
+  EXPECT_EQ(reset.scrollY.kind(), Kind::Int16);
+  EXPECT_EQ(reset.scrollY.toDouble(), -3.0);
+  EXPECT_EQ(reset.scrollMark.kind(), Kind::Int16);
+  EXPECT_EQ(reset.scrollMark.toDouble(), 3.0);
+  EXPECT_EQ(reset.nameZ.kind(), Kind::Int16);
+  EXPECT_EQ(reset.nameZ.toDouble(), -7.0);
+  EXPECT_EQ(reset.nameX.kind(), Kind::Int16);
+  EXPECT_EQ(reset.nameX.toDouble(), 0.0);
+  EXPECT_EQ(reset.nameIndex.toInt32(), 0);
+  EXPECT_EQ(reset.colorPhase, 0.0F);
+  EXPECT_TRUE(reset.nameReceding);
+  EXPECT_TRUE(reset.nameMovingLeft);
+  EXPECT_FALSE(reset.overlayFading);
   // The wave starts again from its first shape.
   EXPECT_EQ(SceneProbe::flagPoint(scene_, 0, 0, 2), 0.0);
 
@@ -148,15 +149,15 @@ TEST_F(Reopening, ColumnRestartsAtItsFirstCrossingWhenTheCountIsPastA) {
   open();
   step(240);
   open();
-  std::vector<double> scrollY{SceneProbe::scrollY(scene_).toDouble()};
+  std::vector<double> scrollY{SceneProbe::frameState(scene_).scrollY.toDouble()};
   for (int frame = 1; frame <= 122; ++frame) {
     scene_.renderAll();
-    scrollY.push_back(SceneProbe::scrollY(scene_).toDouble());
+    scrollY.push_back(SceneProbe::frameState(scene_).scrollY.toDouble());
   }
   for (int frame = 1; frame <= 121; ++frame) ASSERT_GT(scrollY[frame], scrollY[frame - 1]) << frame;
   EXPECT_NEAR(scrollY[121], 3.05, 1e-9);  // drawn in frame 122
   EXPECT_EQ(scrollY[122], -3.0 + 0.05);   // the next frame's
-  EXPECT_EQ(SceneProbe::scrollCount(scene_).toInt32(), 7);
+  EXPECT_EQ(SceneProbe::frameState(scene_).scrollCount.toInt32(), 7);
 }
 
 // Each hand-over re-dimensions the names to its own a; nothing of a longer

@@ -2,37 +2,54 @@
 
 #include <cerrno>
 #include <cstring>
+#include <type_traits>
+#include <variant>
 
 #include "tools/credits_render/shortest_number.h"
 
 namespace credits_render {
 
 const std::string& traceHeader() {
-  static const std::string header =
-      "frame,scrollY,scrollMark,scrollCount,nameX,nameZ,nameAngle,nameIndex,"
-      "colorPhase,overlayAlpha,sphereTilt,sphereSpin,yrot,zrot";
+  static const std::string header = [] {
+    std::string text = "frame";
+    for (const TracedValue& value : kTracedValues) {
+      text += ',';
+      text += value.name;
+    }
+    return text;
+  }();
   return header;
 }
 
+namespace {
+
+// A value in its trace form: dynamic numbers as TYPE:VALUE, floats in the
+// shortest text that reads back exactly in their width, integers in
+// decimal.
+std::string traceText(const FrameState& state, const TracedValue::Field& field) {
+  return std::visit(
+      [&state](auto member) -> std::string {
+        const auto& value = state.*member;
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, DynamicNumber>) {
+          return typedNumber(value);
+        } else if constexpr (std::is_floating_point_v<Value>) {
+          return shortest(value);
+        } else {
+          return decimal(value);
+        }
+      },
+      field);
+}
+
+}  // namespace
+
 std::string traceRow(std::int64_t frame, const FrameState& state) {
   std::string row = decimal(frame);
-  const auto field = [&row](const std::string& text) {
+  for (const TracedValue& value : kTracedValues) {
     row += ',';
-    row += text;
-  };
-  field(typedNumber(state.scrollY));
-  field(typedNumber(state.scrollMark));
-  field(typedNumber(state.scrollCount));
-  field(typedNumber(state.nameX));
-  field(typedNumber(state.nameZ));
-  field(typedNumber(state.nameAngle));
-  field(typedNumber(state.nameIndex));
-  field(shortest(state.colorPhase));
-  field(shortest(state.overlayAlpha));
-  field(typedNumber(state.sphereTilt));
-  field(decimal(state.sphereSpin));
-  field(shortest(state.yrot));
-  field(shortest(state.zrot));
+    row += traceText(state, value.field);
+  }
   return row;
 }
 
