@@ -37,10 +37,9 @@
 // each timed loop, before anything is compiled in it, and before it goes
 // (its lists and, last, its context are deleted through them).
 //
-// On a new context the font block starts at list 1, so the scene's fixed
-// lists 1 to 4 have replaced the glyph lists of codes 0 to 3 (codes never
-// printed). Those four stay as they are: only the lists that are still
-// glyph lists are replaced by FTGL's. They are in place before the scene's
+// The scene's fixed lists 1 to 4 lie over the glyph lists of codes 0 to 3
+// (scene/font_class.h). Those four stay as they are: only the lists that
+// are still glyph lists are replaced by FTGL's. They are in place before the scene's
 // first frame, so the header the scene keeps (header_cache.h), copied by
 // its first unlit frame, is drawn with FTGL's glyphs.
 #include <GL/gl.h>

@@ -24,6 +24,7 @@
 #include "scene/pixel_buffer.h"
 
 class AboutView;
+enum class FramePart;
 class ColumnView;
 class PictureBox;
 struct SceneProbe;
@@ -62,6 +63,14 @@ class fontClass {
 
   static constexpr int kFlagSize = 45;
   // The static display lists, compiled at set-up and called by every frame.
+  // Their numbers are fixed, not taken from glGenLists, and they lie inside
+  // the font's block: on a fresh context glGenLists(256) hands out lists 1
+  // to 256, so the font block starts at 1 (fontBase) and lists 1 to 4
+  // replace the glyphs of the character codes 0 to 3. Those control codes
+  // are never meant to be printed; a name that holds them calls these
+  // lists from inside its text (the text printing tests show that nothing
+  // recurses or is left on a stack), and a benchmark that swaps in other
+  // glyph lists must leave these four as they are.
   static constexpr GLuint kHeaderList = 1;
   static constexpr GLuint kBackdropList = 2;
   static constexpr GLuint kOverlayList = 3;
@@ -90,6 +99,8 @@ class fontClass {
   void buildFlagMesh();
 
   // The steps of a frame (frame.cpp).
+  // Marks the end of one part of the frame (frame_gl_contract.h).
+  void handOver(FramePart part);
   void drawColumn();
   void passColumnMark();
   void drawCreditLines();
@@ -130,4 +141,6 @@ class fontClass {
 
   // Sees every string glPrint is asked to draw; set only by tests.
   std::function<void(const QString&)> printWatcher_;
+  // Sees the end of each part of a frame; set only by tests.
+  std::function<void(FramePart)> partWatcher_;
 };

@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,57 @@
 #include "scene/column_view.h"
 #include "scene/device_pixels.h"
 #include "scene/font_class.h"
+#include "scene/frame_gl_contract.h"
+
+// The GL state each part of the frame leaves for the next, in frame order
+// (frame_gl_contract.h). A part meets the state of the row before it; the
+// header of the first frame after a set-up meets the set-up's row, every
+// later header the flag's. "as it came" passes on what the part found;
+// "unread" is state that the part changes and no later part reads.
+//
+// part           blend  light  scissor  texture  tex. coordinate    tex. gen.  line width
+// set-up         off    on     off      slot 3   unread             off        unread
+// header         on     asItCame off    asItCame asItCame           off        3 *
+// column         on     off *  off      asItCame asItCame           off        3
+// bouncing name  on     off    off      asItCame asItCame           off        3
+// spheres        on     off    off      slot 3 * unread             off        3
+// backdrop       on     off    off      slot 2   unread             off        3
+// overlay        on     off    off      slot 3   unread             off        3
+// flag           off    off    off      slot 0 * (1, 43/44) *       off        3
+//
+// Marked with * are the hand-overs the picture depends on:
+// - the light that set-up leaves on lights the first frame's header and
+//   column, and the column puts it out for good;
+// - list 1's line width stays set for every later part and frame (only
+//   the frames' lines use it);
+// - the spheres leave slot 3 bound, on which the backdrop's wrap settings
+//   act;
+// - the flag leaves slot 0 bound and the texture coordinate of its last
+//   corner, which modulate the next frame's header and text;
+// - the overlay list's translation is contained by renderAll's push and
+//   pop, so every hand-over has the identity at model-view depth 1.
+const std::array<GlHandOver, 8>& frameGlContract() {
+  using Coordinate = TextureCoordinate;
+  static const std::array<GlHandOver, 8> table{{
+      {FramePart::SetUp, "set-up", "", set(false), set(true), set(false), set(3), unread<Coordinate>(), set(false),
+       unread<float>()},
+      {FramePart::Header, "header", "the light as set-up or the last frame left it; the flag's texture and coordinate",
+       set(true), asItCame<bool>(), set(false), asItCame<int>(), asItCame<Coordinate>(), set(false), set(3.0F)},
+      {FramePart::Column, "column", "the light, texture and coordinate the header found", set(true), set(false),
+       set(false), asItCame<int>(), asItCame<Coordinate>(), set(false), set(3.0F)},
+      {FramePart::BouncingName, "bouncing name", "the light put out", set(true), set(false), set(false),
+       asItCame<int>(), asItCame<Coordinate>(), set(false), set(3.0F)},
+      {FramePart::Spheres, "spheres", "", set(true), set(false), set(false), set(3), unread<Coordinate>(), set(false),
+       set(3.0F)},
+      {FramePart::Backdrop, "backdrop", "slot 3 bound, for its wrap settings", set(true), set(false), set(false),
+       set(2), unread<Coordinate>(), set(false), set(3.0F)},
+      {FramePart::Overlay, "overlay", "", set(true), set(false), set(false), set(3), unread<Coordinate>(), set(false),
+       set(3.0F)},
+      {FramePart::Flag, "flag", "", set(false), set(false), set(false), set(0),
+       set(Coordinate{1.0F, static_cast<float>(43.0 / 44.0)}), set(false), set(3.0F)},
+  }};
+  return table;
+}
 
 namespace {
 
@@ -39,20 +91,25 @@ void fontClass::renderAll() {
     glCallList(kHeaderList);
     headerCache_.store();
   }
+  handOver(FramePart::Header);
 
   drawColumn();
   // Set-up leaves the light on; only the first frame's header and column
   // are lit.
   glDisable(GL_LIGHT0);
   glDisable(GL_LIGHTING);
+  handOver(FramePart::Column);
 
   drawBouncingName();
+  handOver(FramePart::BouncingName);
   drawSphere();
+  handOver(FramePart::Spheres);
 
   // These act on slot 3, which the sphere list leaves bound.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glCallList(kBackdropList);
+  handOver(FramePart::Backdrop);
 
   // The overlay list translates without restoring; the push and pop
   // contain it.
@@ -61,10 +118,16 @@ void fontClass::renderAll() {
   glCallList(kOverlayList);
   fadeOverlay();
   glPopMatrix();
+  handOver(FramePart::Overlay);
 
   DrawGLScene();
   glDisable(GL_BLEND);
+  handOver(FramePart::Flag);
   win::SwapBuffers(FontModule::hDC);
+}
+
+void fontClass::handOver(FramePart part) {
+  if (partWatcher_) partWatcher_(part);
 }
 
 // The column in its clipping band, and its scroll step.

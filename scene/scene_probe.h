@@ -4,6 +4,7 @@
 
 #include "gl/font_module.h"
 #include "scene/font_class.h"
+#include "scene/frame_gl_contract.h"
 #include "scene/frame_state.h"
 
 struct SceneProbe {
@@ -19,6 +20,9 @@ struct SceneProbe {
 
   static void watchPrints(fontClass& s, std::function<void(const QString&)> watcher) {
     s.printWatcher_ = std::move(watcher);
+  }
+  static void watchParts(fontClass& s, std::function<void(FramePart)> watcher) {
+    s.partWatcher_ = std::move(watcher);
   }
 
   // Parts of the frame on their own, for the benchmark that costs each

@@ -143,12 +143,11 @@ TEST_F(TextPrinting, KeepsTheCallersListBase) {
   EXPECT_EQ(base, 77);
 }
 
-// The font block starts at list 1, and set-up then compiles lists 1 to 4
-// over the glyphs of codes 0 to 3: a name holding those control codes
-// calls the header, backdrop, overlay and sphere lists from inside the
-// text. None of them prints a control code, so nothing recurses; the
-// overlay's translation and the header's own push and pop stay inside the
-// print, and every stack is as it was.
+// Lists 1 to 4 lie over the glyphs of codes 0 to 3 (scene/font_class.h):
+// a name holding those control codes calls the header, backdrop, overlay
+// and sphere lists from inside the text. None of them prints a control
+// code, so nothing recurses; the overlay's translation and the header's
+// own push and pop stay inside the print, and every stack is as it was.
 TEST_F(TextPrinting, ControlCodesCallTheScenesListsWithoutRecursionOrLeftovers) {
   ASSERT_EQ(SceneProbe::fontBase(scene_), 1);
   const QString codes[] = {QString(QChar(0)), QStringLiteral("\x01"), QStringLiteral("\x02"),
