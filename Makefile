@@ -107,11 +107,11 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-# dpkg-buildpackage builds the programs anew, with Debian's flags, from a
-# copy of the sources in $(BUILD)/deb/, and leaves the packages there (the
-# script says why a copy).
+# dpkg-buildpackage builds the programs anew, with Debian's flags and
+# JOBS compiler jobs, from a copy of the sources in $(BUILD)/deb/, and
+# leaves the packages there (the script says why a copy).
 package: deps
-	tools/build_package.sh $(BUILD)/deb
+	JOBS=$(JOBS) tools/build_package.sh $(BUILD)/deb
 
 # The benchmarks share one display, and run one after another so that no
 # figure is measured while another program loads the machine.
