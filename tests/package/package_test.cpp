@@ -226,7 +226,8 @@ TEST_P(PackagedProgram, IsStrippedWithItsSymbolsInTheDebugPackageUnderItsBuildId
   const QString buildId = QRegularExpression(QStringLiteral("Build ID: ([0-9a-f]+)")).match(notes.out).captured(1);
   ASSERT_GT(buildId.size(), 2) << notes.out << notes.err;
   const auto sections = [](const QString& file) {
-    return runProgram(QStringLiteral("readelf"), {QStringLiteral("--section-headers"), QStringLiteral("--wide"), file}).out;
+    return runProgram(QStringLiteral("readelf"), {QStringLiteral("--section-headers"), QStringLiteral("--wide"), file})
+        .out;
   };
   EXPECT_FALSE(sections(program()).contains(QLatin1String(".debug_info"))) << "not stripped";
   EXPECT_FALSE(sections(program()).contains(QLatin1String(".symtab"))) << "not stripped";
@@ -234,21 +235,24 @@ TEST_P(PackagedProgram, IsStrippedWithItsSymbolsInTheDebugPackageUnderItsBuildId
   const QString debugPackage = debugPackageFile();
   ASSERT_FALSE(debugPackage.isEmpty()) << "no -dbgsym package in " << CREDITS_PACKAGE_FOLDER;
   const QTemporaryDir debugRoot;
-  const ProgramRun unpacked = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), debugPackage, debugRoot.path()});
+  const ProgramRun unpacked =
+      runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), debugPackage, debugRoot.path()});
   ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err;
   const QString symbols =
-      QDir(debugRoot.path()).filePath(QStringLiteral("usr/lib/debug/.build-id/%1/%2.debug").arg(buildId.left(2), buildId.mid(2)));
+      QDir(debugRoot.path())
+          .filePath(QStringLiteral("usr/lib/debug/.build-id/%1/%2.debug").arg(buildId.left(2), buildId.mid(2)));
   ASSERT_TRUE(QFileInfo::exists(symbols)) << symbols;
-  EXPECT_EQ(QFileInfo(symbols).permissions() & 0x7777,
-            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup |
-                QFile::ReadOther);
+  // 0644, as every data file of a package; not executable.
+  EXPECT_EQ(QFileInfo(symbols).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                  QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
   EXPECT_TRUE(sections(symbols).contains(QLatin1String(".debug_info"))) << symbols;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, PackagedProgram, ::testing::ValuesIn(kPrograms),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return QString::fromLatin1(info.param).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BothPrograms, PackagedProgram, ::testing::ValuesIn(kPrograms),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+      return QString::fromLatin1(info.param).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+    });
 
 // The tags of one section of a manual page: the first line after each .TP,
 // without its macro and with roff's \- as a plain hyphen.
@@ -266,7 +270,8 @@ QStringList manualTags(const QString& page, const QString& section) {
 
 QSet<QString> matches(const QString& text, const QString& pattern) {
   QSet<QString> found;
-  for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text)) found.insert(match.captured(1));
+  for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text))
+    found.insert(match.captured(1));
   return found;
 }
 
@@ -279,14 +284,14 @@ TEST_F(UnpackedPackage, RendererManualDescribesEachOptionAndExitStatusOfItsHelp)
   setting.program = installed(QStringLiteral("bin/credits-render"));
   const ProgramRun help = runCreditsRender({"--help"}, setting);
   ASSERT_EQ(help.exitCode, 0) << help.err;
-  const ProgramRun page = runProgram(QStringLiteral("gzip"), {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/credits-render.1.gz"))});
+  const ProgramRun page = runProgram(
+      QStringLiteral("gzip"), {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/credits-render.1.gz"))});
   ASSERT_EQ(page.exitCode, 0) << page.err;
 
-  const QSet<QString> helpOptions =
-      matches(help.out, QStringLiteral("(?m)^  (--?[a-z][a-z-]*)"));
+  const QSet<QString> helpOptions = matches(help.out, QStringLiteral("(?m)^  (--?[a-z][a-z-]*)"));
   ASSERT_GE(helpOptions.size(), 2) << help.out;
-  const QSet<QString> pageOptions =
-      matches(manualTags(page.out, QStringLiteral("OPTIONS")).join(QLatin1Char('\n')), QStringLiteral("(--?[a-z][a-z-]*)"));
+  const QSet<QString> pageOptions = matches(manualTags(page.out, QStringLiteral("OPTIONS")).join(QLatin1Char('\n')),
+                                            QStringLiteral("(--?[a-z][a-z-]*)"));
   EXPECT_EQ(listed(helpOptions - pageOptions), "") << "options of --help missing from the manual";
 
   const QString exitLine = QRegularExpression(QStringLiteral("(?m)^Exit status: (.*)$")).match(help.out).captured(1);
@@ -310,9 +315,9 @@ TEST(MadePackage, LintianFindsNothingInEitherPackageOrTheChanges) {
     ASSERT_FALSE(deb.isEmpty());
     EXPECT_TRUE(listedFiles.contains(QFileInfo(deb).fileName())) << deb << " is not in " << changes;
   }
-  const ProgramRun run = runProgram(QStringLiteral("lintian"),
-                                    {QStringLiteral("--pedantic"), QStringLiteral("--display-info"),
-                                     QStringLiteral("--fail-on"), QStringLiteral("error,warning,info,pedantic"), changes});
+  const ProgramRun run = runProgram(
+      QStringLiteral("lintian"), {QStringLiteral("--pedantic"), QStringLiteral("--display-info"),
+                                  QStringLiteral("--fail-on"), QStringLiteral("error,warning,info,pedantic"), changes});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_EQ(run.out, QString()) << "lintian's tags";
 }
@@ -324,11 +329,12 @@ TEST(MadePackage, BothPackagesAreXzCompressedAndVersionedWithADebianRevision) {
     ASSERT_FALSE(deb.isEmpty());
     const ProgramRun members = runProgram(QStringLiteral("ar"), {QStringLiteral("t"), deb});
     EXPECT_EQ(members.out, QStringLiteral("debian-binary\ncontrol.tar.xz\ndata.tar.xz\n")) << deb << members.err;
-    const ProgramRun version = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Version")});
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1-[0-9]+\n$").arg(QRegularExpression::escape(QStringLiteral(CREDITS_VERSION))))
-                    .match(version.out)
-                    .hasMatch())
-        << deb << ": " << version.out;
+    const ProgramRun version =
+        runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Version")});
+    // 1.0.0-1: the version of the sources, then the Debian revision.
+    const QString field = version.out.trimmed();
+    EXPECT_EQ(field.section(QLatin1Char('-'), 0, 0), QStringLiteral(CREDITS_VERSION)) << deb;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[^-]+-[0-9]+$")).match(field).hasMatch()) << deb << ": " << field;
   }
 }
 
