@@ -5,7 +5,7 @@
 #              checks (and each fuzz target for 20 s), then the font tests
 #              and the glyph stress under ThreadSanitizer
 # make bench - build and run the benchmarks
-# make package - build, then make a Debian package of the programs (CPack)
+# make package - make the Debian package with dpkg-buildpackage into build/deb/
 # make fuzz  - build the fuzz targets and run each for FUZZ_SECONDS
 
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
@@ -14,6 +14,9 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
             xvfb xauth
 # The sanitizer build's compiler, the package's tools and their checks.
 PACKAGES += clang libclang-rt-dev dpkg-dev file desktop-file-utils appstream
+# The Debian package's build (debhelper) and its checks (lintian, and
+# hardening-check from devscripts).
+PACKAGES += debhelper lintian devscripts
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
@@ -104,8 +107,11 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-package: build
-	cmake --build $(BUILD) --target package
+# dpkg-buildpackage builds the programs anew, with Debian's flags and
+# JOBS compiler jobs, from a copy of the sources in $(BUILD)/deb/, and
+# leaves the packages there (the script says why a copy).
+package: deps
+	JOBS=$(JOBS) tools/build_package.sh $(BUILD)/deb
 
 # The benchmarks share one display, and run one after another so that no
 # figure is measured while another program loads the machine.
