@@ -10,7 +10,12 @@
 //   windows_driver screenshot FILE  both windows, About over the main
 //                                   window, after a second of animation
 //   windows_driver about-frame FILE N the About window once N frames are
-//                                   drawn, stopped there
+//                                   drawn, stopped there; says at which
+//                                   frame it stopped. Under Wayland, where
+//                                   a client cannot grab the screen or know
+//                                   where its windows are, FILE is the
+//                                   compositor's screenshot of its whole
+//                                   output
 //   windows_driver captions         whether each caption of both windows
 //                                   is shown whole, one line each
 //
@@ -19,9 +24,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
@@ -89,6 +97,21 @@ int screenshot(test& mainWindow, const QString& file) {
   return shot.save(file) ? 0 : 1;
 }
 
+// Weston's screenshooter (its --debug protocol) writes the output into
+// the folder it runs in, under a name of its own choosing.
+bool compositorScreenshot(const QString& file) {
+  QTemporaryDir folder;
+  QProcess shooter;
+  shooter.setWorkingDirectory(folder.path());
+  shooter.setProcessChannelMode(QProcess::ForwardedChannels);
+  shooter.start(QStringLiteral("weston-screenshooter"), {});
+  if (!shooter.waitForFinished(20000) || shooter.exitCode() != 0) return false;
+  const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+  if (shots.size() != 1) return false;
+  QFile::remove(file);
+  return QFile::copy(QDir(folder.path()).filePath(shots.front()), file);
+}
+
 // The About window alone, once its ticks have drawn `frames` frames.
 int aboutAtFrame(test& mainWindow, const QString& file, long frames) {
   QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
@@ -97,6 +120,8 @@ int aboutAtFrame(test& mainWindow, const QString& file, long frames) {
   if (!reached) return 1;
   about.window()->Check1->setChecked(true);
   QTest::qWait(100);
+  say(QStringLiteral("stopped at frame %1").arg(about.framesDrawn()));
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return compositorScreenshot(file) ? 0 : 1;
   // The GL area is a native window of its own: grab the screen, not the
   // widget.
   const QRect area = about.window()->geometry();
