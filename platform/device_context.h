@@ -35,7 +35,6 @@ struct DeviceContext {
   int pixelFormat = 0;  // 0 until SetPixelFormat succeeds; set only once
   QSurfaceFormat format;
   HGDIOBJ selectedObject = 0;
-  bool framePresented = false;  // a frame has been swapped to the surface
 };
 
 // Our own calls (Windows gets these from the window system): make a device

@@ -9,6 +9,7 @@
 #include "platform/failure_report.h"
 #include "platform/handle_table.h"
 #include "platform/late_window_surface.h"
+#include "platform/unasked_alpha.h"
 #include "platform/leak_check_libraries.h"
 
 namespace win {
@@ -57,13 +58,13 @@ void makeCurrentAgainOnceShown(HDC handle, HGLRC rc, DeviceContext& dc, Renderin
   });
 }
 
-// A window that is not on screen has nothing to present to; but where the
-// platform puts a window on screen only with its first frame, that frame
-// is presented to bring it there.
-bool canPresentTo(const QSurface* surface, const DeviceContext& dc) {
+// A window that is not on screen has nothing to present to. Where the
+// platform's exposure follows the frames instead of coming before them, a
+// shown window is presented to: its frames are what put it on screen.
+bool canPresentTo(const QSurface* surface) {
   const auto* window = dynamic_cast<const QWindow*>(surface);
   if (window == nullptr || window->isExposed()) return true;
-  return exposesWindowsAtTheirFirstFrame() && window->isVisible() && !dc.framePresented;
+  return exposureFollowsFrames() && window->isVisible();
 }
 
 // A context needs a device context whose pixel format is set; says which
@@ -149,10 +150,10 @@ BOOL SwapBuffers(HDC handle) {
     dc->hooks.present(*context->context);
     return TRUE;
   }
-  if (!canPresentTo(dc->surface, *dc)) return TRUE;
+  if (!canPresentTo(dc->surface)) return TRUE;
+  if (hasUnaskedAlpha(*context->context, dc->format)) makeFrameOpaque();
   if (dc->hooks.beforeSwap) dc->hooks.beforeSwap();
   context->context->swapBuffers(dc->surface);
-  dc->framePresented = true;
   return TRUE;
 }
 

@@ -36,6 +36,6 @@ void onceShown(QWindow& window, QObject& owner, std::function<void()> then) {
       Qt::QueuedConnection);
 }
 
-bool exposesWindowsAtTheirFirstFrame() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool exposureFollowsFrames() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 }  // namespace win

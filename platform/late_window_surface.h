@@ -4,9 +4,9 @@
 // is made, and it counts as exposed as soon as it is mapped. Under Wayland
 // (Qt 6.4) the window's surface is made only when the window is shown: a
 // context made current before that draws into no framebuffer at all. And
-// an embedded window counts as exposed only once its first frame has been
-// committed, so a program that waits for the exposure before its first
-// swap waits for ever.
+// an embedded window is not exposed before a frame has been committed to
+// it (here it never counts as exposed at all), so a program that waits for
+// the exposure before it swaps waits for ever.
 #pragma once
 
 #include <functional>
@@ -26,8 +26,8 @@ bool hasDrawableFramebuffer(QOpenGLContext& context);
 // surface. Never runs once `owner` is gone.
 void onceShown(QWindow& window, QObject& owner, std::function<void()> then);
 
-// Whether the platform shows a window, and counts it as exposed, only
-// once the window's first frame is presented.
-bool exposesWindowsAtTheirFirstFrame();
+// Whether a window's exposure follows its frames instead of coming before
+// them: the platform shows a window only once frames are presented to it.
+bool exposureFollowsFrames();
 
 }  // namespace win
