@@ -14,6 +14,9 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
             xvfb xauth
 # The sanitizer build's compiler, the package's tools and their checks.
 PACKAGES += clang libclang-rt-dev dpkg-dev file desktop-file-utils appstream
+# The tests that run the windows on Wayland: a headless compositor (its
+# screenshooter too) and Qt's Wayland platform.
+PACKAGES += weston qt6-wayland
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
