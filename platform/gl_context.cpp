@@ -9,7 +9,6 @@
 #include "platform/failure_report.h"
 #include "platform/handle_table.h"
 #include "platform/late_window_surface.h"
-#include "platform/swap_interval.h"
 #include "platform/unasked_alpha.h"
 #include "platform/leak_check_libraries.h"
 
@@ -88,7 +87,7 @@ HGLRC wglCreateContext(HDC handle) {
   DeviceContext* dc = findDeviceContext(handle);
   if (!hasPixelFormat(call, dc, handle)) return 0;
   auto context = std::make_unique<QOpenGLContext>();
-  context->setFormat(withPlatformSwapInterval(dc->format));
+  context->setFormat(dc->format);
   if (!context->create()) {
     reportFailure(call, "the platform cannot make an OpenGL context for " + deviceContextName(handle));
     return 0;
