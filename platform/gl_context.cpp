@@ -9,8 +9,8 @@
 #include "platform/failure_report.h"
 #include "platform/handle_table.h"
 #include "platform/late_window_surface.h"
-#include "platform/unasked_alpha.h"
 #include "platform/leak_check_libraries.h"
+#include "platform/unasked_alpha.h"
 
 namespace win {
 
