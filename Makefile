@@ -17,6 +17,9 @@ PACKAGES += clang libclang-rt-dev dpkg-dev file desktop-file-utils appstream
 # The Debian package's build (debhelper) and its checks (lintian, and
 # hardening-check from devscripts).
 PACKAGES += debhelper lintian devscripts
+# The tests that run the windows on Wayland: a headless compositor (its
+# screenshooter too) and Qt's Wayland platform.
+PACKAGES += weston qt6-wayland
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan

@@ -8,7 +8,9 @@
 #include "platform/device_context.h"
 #include "platform/failure_report.h"
 #include "platform/handle_table.h"
+#include "platform/late_window_surface.h"
 #include "platform/leak_check_libraries.h"
+#include "platform/unasked_alpha.h"
 
 namespace win {
 
@@ -33,6 +35,37 @@ void releaseCurrent() {
 }
 
 std::string deviceContextName(HDC handle) { return "device context " + std::to_string(handle); }
+
+bool makePairCurrent(DeviceContext& dc, RenderingContext& context) {
+  if (!context.context->makeCurrent(dc.surface)) return false;
+  if (dc.hooks.madeCurrent) dc.hooks.madeCurrent(*context.context);
+  return true;
+}
+
+// A context made current on a window before the platform has made the
+// window's surface draws into nothing. Once the window is shown the pair,
+// still current as far as the program knows, is made current again, now
+// on the surface; before the first frame is drawn, as the tick processes
+// pending events first.
+void makeCurrentAgainOnceShown(HDC handle, HGLRC rc, DeviceContext& dc, RenderingContext& context) {
+  auto* window = dynamic_cast<QWindow*>(dc.surface);
+  if (window == nullptr || hasDrawableFramebuffer(*context.context)) return;
+  onceShown(*window, *context.context, [handle, rc] {
+    if (currentRc != rc || currentDc != handle) return;  // the program has moved on
+    DeviceContext* shownDc = findDeviceContext(handle);
+    RenderingContext* current = renderingContexts().find(rc);
+    if (shownDc != nullptr && current != nullptr) makePairCurrent(*shownDc, *current);
+  });
+}
+
+// A window that is not on screen has nothing to present to. Where the
+// platform's exposure follows the frames instead of coming before them, a
+// shown window is presented to: its frames are what put it on screen.
+bool canPresentTo(const QSurface* surface) {
+  const auto* window = dynamic_cast<const QWindow*>(surface);
+  if (window == nullptr || window->isExposed()) return true;
+  return exposureFollowsFrames() && window->isVisible();
+}
 
 // A context needs a device context whose pixel format is set; says which
 // is missing when it is not so.
@@ -79,14 +112,14 @@ BOOL wglMakeCurrent(HDC handle, HGLRC rc) {
     return FALSE;
   }
   if (!hasPixelFormat(call, dc, handle)) return FALSE;
-  if (!context->context->makeCurrent(dc->surface)) {
+  if (!makePairCurrent(*dc, *context)) {
     reportFailure(call, "the platform cannot make rendering context " + std::to_string(rc) + " current on " +
                             deviceContextName(handle));
     return FALSE;
   }
   currentRc = rc;
   currentDc = handle;
-  if (dc->hooks.madeCurrent) dc->hooks.madeCurrent(*context->context);
+  makeCurrentAgainOnceShown(handle, rc, *dc, *context);
   return TRUE;
 }
 
@@ -117,8 +150,8 @@ BOOL SwapBuffers(HDC handle) {
     dc->hooks.present(*context->context);
     return TRUE;
   }
-  // A window that is not on screen has nothing to present to.
-  if (auto* window = dynamic_cast<QWindow*>(dc->surface); window != nullptr && !window->isExposed()) return TRUE;
+  if (!canPresentTo(dc->surface)) return TRUE;
+  if (hasUnaskedAlpha(*context->context, dc->format)) makeFrameOpaque();
   if (dc->hooks.beforeSwap) dc->hooks.beforeSwap();
   context->context->swapBuffers(dc->surface);
   return TRUE;

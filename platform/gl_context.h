@@ -7,6 +7,11 @@
 // Undoing what is already undone, as the About window's close does with its
 // second terminate, returns FALSE quietly: releasing when nothing is
 // current, deleting a context that is gone.
+//
+// Where the platform makes a window's surface only when the window is
+// shown (Wayland, platform/late_window_surface.h), the pair made current
+// before that stays current for the program and is made current again
+// underneath once the window is shown.
 #pragma once
 
 #include <cstddef>

@@ -5,6 +5,7 @@
 
 #include "platform/device_context.h"
 #include "platform/failure_report.h"
+#include "platform/platform_surface_format.h"
 
 namespace win {
 
@@ -56,7 +57,7 @@ QSurfaceFormat surfaceFormatFor(const PIXELFORMATDESCRIPTOR& request) {
   format.setStencilBufferSize(request.cStencilBits);
   format.setSwapBehavior((request.dwFlags & PFD_DOUBLEBUFFER) != 0 ? QSurfaceFormat::DoubleBuffer
                                                                    : QSurfaceFormat::SingleBuffer);
-  return format;
+  return adaptedToPlatform(format);
 }
 
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request) {

@@ -11,7 +11,8 @@ namespace win {
 // split evenly over red, green and blue, the requested alpha, depth (at
 // least) and stencil bits, double buffering when asked, and a
 // compatibility-profile OpenGL context, since the program draws with the
-// fixed-function pipeline.
+// fixed-function pipeline; adapted to the platform where it needs more to
+// draw as under X11 (platform/platform_surface_format.h).
 QSurfaceFormat surfaceFormatFor(const PIXELFORMATDESCRIPTOR& request);
 
 // Returns 1, the one format this platform offers, when the device context

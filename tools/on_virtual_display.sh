@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # on_virtual_display.sh COMMAND...: runs COMMAND on a virtual X display of
 # its own and takes the display down afterwards; COMMAND's exit status is
-# the script's. With DISPLAY already set, COMMAND simply runs there.
+# the script's. With DISPLAY already set, COMMAND runs there.
+#
+# Beside it the script starts a headless Weston for the tests that run on
+# Wayland, in a runtime folder of its own, and names it to COMMAND in
+# CREDITS_WAYLAND_DISPLAY (the socket) and CREDITS_WAYLAND_RUNTIME_DIR.
+# Only those tests move there; WAYLAND_DISPLAY stays unset, so the rest
+# stay on X. With CREDITS_WAYLAND_DISPLAY already set, that one is used.
 #
 # Why not xvfb-run -a: it picks the first number without a lock file and
 # only then starts the server, so two runs at once can aim at one number;
@@ -13,22 +19,63 @@
 # connections, and -noreset keeps it accepting for the whole run.
 set -euo pipefail
 
-if [ -n "${DISPLAY:-}" ]; then exec "$@"; fi
-
 SCREEN=${VIRTUAL_SCREEN:-1280x1024x24}
+WAYLAND_SCREEN=${VIRTUAL_WAYLAND_SCREEN:-1024x768}
 work=$(mktemp -d -t credits-display.XXXXXX)
 server=
-cleanup() {
-  if [ -n "$server" ]; then
-    kill "$server" 2>/dev/null || true
-    # The server removes its lock and sockets on the way out; waiting keeps
+compositor=
+stop() {
+  if [ -n "$1" ]; then
+    kill "$1" 2>/dev/null || true
+    # A server removes its lock and sockets on the way out; waiting keeps
     # the next run from finding them half gone.
-    wait "$server" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
   fi
+}
+cleanup() {
+  stop "$server"
+  stop "$compositor"
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+
+# Weston's headless back end with the pixman renderer (without a renderer
+# the output has no pixels to take a screenshot of); --debug lets its
+# screenshooter answer, and --idle-time=0 keeps the output from fading to
+# black during a long run. The runtime folder is our own, so any socket
+# name in it is free.
+start_weston() {
+  if [ -n "${CREDITS_WAYLAND_DISPLAY:-}" ]; then return; fi
+  if ! command -v weston >/dev/null; then
+    echo "on_virtual_display.sh: weston is not installed; the Wayland tests will skip" >&2
+    return
+  fi
+  local runtime="$work/wayland" socket=credits-wayland
+  mkdir -m 0700 "$runtime"
+  XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman \
+    --width="${WAYLAND_SCREEN%x*}" --height="${WAYLAND_SCREEN#*x}" --socket="$socket" --debug --idle-time=0 \
+    --log="$work/weston.log" </dev/null >/dev/null 2>&1 &
+  compositor=$!
+  local tries=0
+  until [ -S "$runtime/$socket" ]; do
+    if ! kill -0 "$compositor" 2>/dev/null || [ "$tries" -ge 100 ]; then
+      echo "on_virtual_display.sh: the headless compositor (weston) did not start:" >&2
+      cat "$work/weston.log" >&2 || true
+      exit 1
+    fi
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  export CREDITS_WAYLAND_DISPLAY="$socket" CREDITS_WAYLAND_RUNTIME_DIR="$runtime"
+}
+start_weston
+
+if [ -n "${DISPLAY:-}" ]; then
+  status=0
+  "$@" || status=$?
+  exit "$status"
+fi
 
 # The server takes every cookie in its file whatever display it names, so
 # the cookie is written before the number is known, and again for the

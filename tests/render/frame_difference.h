@@ -20,4 +20,14 @@ struct FrameDifference {
   QImage picture;
 };
 
+// How far a frame may be from the one it is compared with and still match.
+// Two rasterizers may round an edge pixel's coverage or a texel's weight
+// differently. Measured against this Mesa's llvmpipe: its softpipe, a
+// rasterizer of another design, moves most pixels by 1 to 4 steps and
+// about 200 edge pixels (of 135,315) by more than 16. A glyph left out of
+// a name changes about 270 pixels beyond the tolerance, a frame drawn one
+// step early or late about 14,000.
+constexpr int kFrameChannelTolerance = 16;
+constexpr qsizetype kFrameMostPixelsOver = 150;
+
 FrameDifference compareFrames(const QImage& expected, const QImage& actual, int tolerance);

@@ -33,15 +33,6 @@ const QStringList kGoldenRun = {"--frames", "300", "--reopen-at", "100", "--no-p
 // With --every 149 the run writes frames 1, 150 and 299.
 const QStringList kComparedFrames = {"frame-000001.png", "frame-000150.png"};
 
-// Two rasterizers may round an edge pixel's coverage or a texel's weight
-// differently. Measured against this Mesa's llvmpipe: its softpipe, a
-// rasterizer of another design, moves most pixels by 1 to 4 steps and
-// about 200 edge pixels (of 135,315) by more than 16. A glyph left out of
-// a name changes about 270 pixels beyond the tolerance, a frame drawn one
-// step early or late about 14,000.
-constexpr int kChannelTolerance = 16;
-constexpr qsizetype kMostPixelsOver = 150;
-
 QByteArray contentsOf(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -115,16 +106,16 @@ void expectLikeStored(const QImage& actual, const QString& name) {
   const QString stored = storedGolden(name);
   const QImage expected(stored);
   ASSERT_FALSE(expected.isNull()) << "no stored frame at " << stored;
-  const FrameDifference difference = compareFrames(expected, actual, kChannelTolerance);
+  const FrameDifference difference = compareFrames(expected, actual, kFrameChannelTolerance);
   ASSERT_TRUE(difference.sameSize) << name << " is " << actual.width() << "x" << actual.height() << ", stored "
                                    << expected.width() << "x" << expected.height();
-  if (difference.pixelsOver <= kMostPixelsOver) return;
+  if (difference.pixelsOver <= kFrameMostPixelsOver) return;
   const QString keptFrame = failureOutput(name);
   const QString keptDifference = failureOutput(QString(name).replace(QStringLiteral(".png"), "-difference.png"));
   actual.save(keptFrame);
   difference.picture.save(keptDifference);
-  ADD_FAILURE() << name << ": " << difference.pixelsOver << " pixels differ by more than " << kChannelTolerance
-                << " (at most " << kMostPixelsOver << " may); the worst, by " << difference.worst << " at ("
+  ADD_FAILURE() << name << ": " << difference.pixelsOver << " pixels differ by more than " << kFrameChannelTolerance
+                << " (at most " << kFrameMostPixelsOver << " may); the worst, by " << difference.worst << " at ("
                 << difference.worstAt.x() << ", " << difference.worstAt.y() << "), stored #" << std::hex
                 << (difference.expectedAtWorst & 0xffffff) << ", now #" << (difference.actualAtWorst & 0xffffff)
                 << std::dec << "\nthis run's frame: " << keptFrame << "\ndifference: " << keptDifference;

@@ -3,6 +3,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 struct DriverRun {
   QString output;
@@ -11,3 +12,5 @@ struct DriverRun {
 
 DriverRun runDriver(const QString& mode,
                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+// A mode with arguments of its own (about-frame FILE N).
+DriverRun runDriver(const QStringList& arguments, const QProcessEnvironment& environment);

@@ -9,8 +9,16 @@
 //                                   the program
 //   windows_driver screenshot FILE  both windows, About over the main
 //                                   window, after a second of animation
-//   windows_driver about-frame FILE N the About window once N frames are
-//                                   drawn, stopped there
+//   windows_driver about-frame FILE N [REOPEN]
+//                                   the About window once N frames are
+//                                   drawn, stopped there; says at which
+//                                   frame it stopped. With REOPEN, closed
+//                                   and opened again before that frame
+//                                   (says before which). Under Wayland,
+//                                   where a client cannot grab the screen
+//                                   or know where its windows are, FILE is
+//                                   the compositor's screenshot of its
+//                                   whole output
 //   windows_driver captions         whether each caption of both windows
 //                                   is shown whole, one line each
 //   windows_driver placement        the screen's available area and both
@@ -21,12 +29,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
+#include <optional>
 
 #include "app/about.h"
 #include "app/about_window.h"
@@ -91,14 +103,41 @@ int screenshot(test& mainWindow, const QString& file) {
   return shot.save(file) ? 0 : 1;
 }
 
-// The About window alone, once its ticks have drawn `frames` frames.
-int aboutAtFrame(test& mainWindow, const QString& file, long frames) {
+// Weston's screenshooter (its --debug protocol) writes the output into
+// the folder it runs in, under a name of its own choosing.
+bool compositorScreenshot(const QString& file) {
+  QTemporaryDir folder;
+  QProcess shooter;
+  shooter.setWorkingDirectory(folder.path());
+  shooter.setProcessChannelMode(QProcess::ForwardedChannels);
+  shooter.start(QStringLiteral("weston-screenshooter"), {});
+  if (!shooter.waitForFinished(20000) || shooter.exitCode() != 0) return false;
+  const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+  if (shots.size() != 1) return false;
+  QFile::remove(file);
+  return QFile::copy(QDir(folder.path()).filePath(shots.front()), file);
+}
+
+bool waitForFrames(const About& about, long frames) {
+  return QTest::qWaitFor([&] { return about.framesDrawn() >= frames; }, 60000);
+}
+
+// The About window alone, once its ticks have drawn `frames` frames; with
+// `reopenAt`, closed by its Close button before that frame and opened again.
+int aboutAtFrame(test& mainWindow, const QString& file, long frames, std::optional<long> reopenAt) {
   QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
   About& about = *mainWindow.aboutForm();
-  const bool reached = QTest::qWaitFor([&] { return about.framesDrawn() >= frames; }, 60000);
-  if (!reached) return 1;
+  if (reopenAt) {
+    if (!waitForFrames(about, *reopenAt - 1)) return 1;
+    QTest::mouseClick(about.window()->Command1, Qt::LeftButton);
+    say(QStringLiteral("reopened before frame %1").arg(about.framesDrawn() + 1));
+    QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
+  }
+  if (!waitForFrames(about, frames)) return 1;
   about.window()->Check1->setChecked(true);
   QTest::qWait(100);
+  say(QStringLiteral("stopped at frame %1").arg(about.framesDrawn()));
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return compositorScreenshot(file) ? 0 : 1;
   // The GL area is a native window of its own: grab the screen, not the
   // widget.
   const QRect area = about.window()->geometry();
@@ -143,9 +182,13 @@ int main(int argc, char** argv) {
   if (arguments.size() == 2 && arguments[1] == QLatin1String("captions")) return captions(mainWindow);
   if (arguments.size() == 2 && arguments[1] == QLatin1String("placement")) return placement(mainWindow);
   if (arguments.size() == 3 && arguments[1] == QLatin1String("screenshot")) return screenshot(mainWindow, arguments[2]);
-  if (arguments.size() == 4 && arguments[1] == QLatin1String("about-frame")) {
-    return aboutAtFrame(mainWindow, arguments[2], arguments[3].toLong());
+  if ((arguments.size() == 4 || arguments.size() == 5) && arguments[1] == QLatin1String("about-frame")) {
+    const std::optional<long> reopenAt =
+        arguments.size() == 5 ? std::optional<long>(arguments[4].toLong()) : std::nullopt;
+    return aboutAtFrame(mainWindow, arguments[2], arguments[3].toLong(), reopenAt);
   }
-  std::fputs("usage: windows_driver cycle | close-main | captions | placement | screenshot FILE | about-frame FILE N\n", stderr);
+  std::fputs(
+      "usage: windows_driver cycle | close-main | captions | placement | screenshot FILE | about-frame FILE N [REOPEN]\n",
+      stderr);
   return 2;
 }

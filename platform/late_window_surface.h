@@ -1,0 +1,33 @@
+// Windows whose drawing surface the platform makes late.
+//
+// Under X11 a GL window has its drawable from the moment its native window
+// is made, and it counts as exposed as soon as it is mapped. Under Wayland
+// (Qt 6.4) the window's surface is made only when the window is shown: a
+// context made current before that draws into no framebuffer at all. And
+// an embedded window is not exposed before a frame has been committed to
+// it (here it never counts as exposed at all), so a program that waits for
+// the exposure before it swaps waits for ever.
+#pragma once
+
+#include <functional>
+
+class QObject;
+class QOpenGLContext;
+class QWindow;
+
+namespace win {
+
+// Whether the default framebuffer of `context`, current, is one that can
+// be drawn into (a window whose surface is not made yet has none).
+bool hasDrawableFramebuffer(QOpenGLContext& context);
+
+// Runs `then` once, from the event loop, when `window` is shown next (or
+// soon, when it is shown already): by then the platform has made its
+// surface. Never runs once `owner` is gone.
+void onceShown(QWindow& window, QObject& owner, std::function<void()> then);
+
+// Whether a window's exposure follows its frames instead of coming before
+// them: the platform shows a window only once frames are presented to it.
+bool exposureFollowsFrames();
+
+}  // namespace win
