@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -21,7 +22,9 @@ std::string cannotRead(const std::string& path, const std::string& why) {
 
 // The length is known for a regular file, and not for a pipe or a device.
 std::string tooLong(const std::string& path, std::optional<std::int64_t> length, std::int64_t maxBytes) {
-  const std::string most = std::to_string(maxBytes) + " bytes (" + std::to_string(maxBytes >> 20) + " MiB)";
+  const bool wholeMebibytes = maxBytes > 0 && maxBytes % (1 << 20) == 0;
+  const std::string most =
+      std::to_string(maxBytes) + " bytes" + (wholeMebibytes ? " (" + std::to_string(maxBytes >> 20) + " MiB)" : "");
   if (!length) return "names file " + path + " is longer than " + most + ", the most a names file may have";
   return "names file " + path + " is " + std::to_string(*length) + " bytes long; a names file may have at most " + most;
 }
@@ -57,7 +60,9 @@ std::optional<std::string> readInto(NameLines& lines, int fd, const std::string&
   std::array<char, 64 * 1024> buffer;
   std::int64_t total = 0;
   while (true) {
-    const ssize_t count = read(fd, buffer.data(), buffer.size());
+    // One byte past the limit tells that the input is too long.
+    const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(buffer.size(), maxBytes + 1 - total));
+    const ssize_t count = read(fd, buffer.data(), wanted);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return cannotRead(path, std::strerror(errno));
     if (count == 0) return std::nullopt;
