@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <iostream>
 
 #include "render_program.h"
 
@@ -42,24 +43,30 @@ struct EndCase {
 
 void PrintTo(const EndCase& end, std::ostream* out) { *out << end.name; }
 
+// ASan reserves terabytes of address space for its shadow memory, so no
+// limit on it can be set there: in that build the same runs go without it,
+// their statuses and messages still checked.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define CREDITS_ASAN 1
 #endif
 #endif
+#ifdef CREDITS_ASAN
+constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
 
 // What the program holds before it reads the names (Qt, its platform
-// plugin and their threads, some 200 MiB of address space) and the
+// plugin and their threads: some 200 MiB of address space) and the
 // reader's own bound, a few times the 64 MiB it reads at most.
 constexpr int kAddressSpaceKiB = 512 * 1024;
 
-// ASan reserves terabytes of address space for its shadow memory, so
-// there the same runs go without the limit.
 QString shellFor(const EndCase& end) {
   QString command = QString::fromLatin1(end.shell != nullptr ? end.shell : "exec \"$@\"");
-#ifndef CREDITS_ASAN
-  if (end.boundedMemory) command = QStringLiteral("ulimit -v %1 && %2").arg(kAddressSpaceKiB).arg(command);
-#endif
+  if (end.boundedMemory && kAddressSpaceCanBeLimited) {
+    command = QStringLiteral("ulimit -v %1 && %2").arg(kAddressSpaceKiB).arg(command);
+  }
   return command;
 }
 
@@ -90,6 +97,9 @@ class ProgramEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(ProgramEnd, EndsWithItsCodeAndAtMostOneLineOfMessage) {
   const EndCase& end = GetParam();
+  if (end.boundedMemory && !kAddressSpaceCanBeLimited) {
+    std::cout << "[   NOTE   ] run without its address-space limit: the build has AddressSanitizer\n";
+  }
   QTemporaryDir dir;
   if (end.prepare != nullptr) end.prepare(dir.path());
   const ProgramRun run = runCase(end, dir.path());
