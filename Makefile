@@ -101,8 +101,11 @@ tsan-test: deps
 
 # Each fuzz target for FUZZ_SECONDS, all at once; what they find is kept in
 # $(ASAN_BUILD)/tests/fuzz/<target>.run/ and a failing input saved there.
+# FUZZ_LONG_INPUTS lets a target take the larger inputs it asks for (the
+# names file's: up to 1 MB, past its limits; see tests/fuzz).
 FUZZ_SECONDS ?= 300
 fuzz: asan-build
+	FUZZ_LONG_INPUTS=1 \
 	FUZZ_SECONDS=$(FUZZ_SECONDS) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -L fuzz -j 4 --timeout $$(( $(FUZZ_SECONDS) + 120 ))
 

@@ -33,6 +33,18 @@ int keepLoaded(dl_phdr_info* info, std::size_t, void*) {
 }  // namespace
 
 void keepLoadedLibrariesForLeakCheck() { dl_iterate_phdr(keepLoaded, nullptr); }
+
+}  // namespace win
+
+// A driver that fails to start is opened and closed again inside one call
+// (Mesa's loader does both while Qt asks for a pixel format), before
+// anything could mark it to stay, and what it allocated then shows up as
+// the leaks of a module that is gone. So in this build no library is ever
+// closed: this definition, exported from the program (see CMakeLists.txt),
+// takes the place of the C library's for every library in the process.
+extern "C" int dlclose(void*) { return 0; }
+
+namespace win {
 #else
 void keepLoadedLibrariesForLeakCheck() {}
 #endif

@@ -1,11 +1,15 @@
 #include "platform/picture_loader.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/bitmap_extent.h"
 #include "platform/data_folder.h"
+#include "platform/regular_file.h"
 
 namespace win {
 
@@ -63,9 +67,14 @@ QString pictureError(const QString& path, const QString& reason) {
 }
 
 LoadedPicture LoadPicture(const QString& path) {
-  QFile file(path);
-  if (!file.exists()) return refused(path, missingFileReason(path));
-  if (!file.open(QIODevice::ReadOnly)) return refused(path, file.errorString());
+  const OpenedFile opened = openRegularFile(QFile::encodeName(path).toStdString());
+  if (opened.error == ENOENT) return refused(path, missingFileReason(path));
+  if (!opened.ok()) return refused(path, QString::fromStdString(opened.problem));
+  QFile file;
+  if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    close(opened.fd);
+    return refused(path, file.errorString());
+  }
 
   // Before the reader moves through the file.
   const QString cutShort = truncationProblem(file);

@@ -33,8 +33,10 @@ struct LoadedPicture {
 };
 
 // Reads the file as a Windows bitmap, whatever its name says. Refuses, with
-// a message, a file that is missing, unreadable, not a bitmap, larger than
-// pictureSizeTaken allows, or whose pixels cannot be decoded.
+// a message, a file that is missing, unreadable, not a regular file (a FIFO
+// or a device is never opened: it could keep the window waiting), not a
+// bitmap, larger than pictureSizeTaken allows, or whose pixels cannot be
+// decoded.
 LoadedPicture LoadPicture(const QString& path);
 
 // The message for a picture file that cannot be used: names the file and

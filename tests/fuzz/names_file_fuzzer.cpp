@@ -1,10 +1,14 @@
 // The bytes of one file through credits-render's names-file reader.
 //
-// The properties: a file is refused with a message naming it, or read
-// into 1 to kMaxCreditNames names, none with a line feed in it, which,
-// written back one a line in UTF-8, give the file again, but for a leading
-// byte-order mark, the carriage returns that end lines and the final line
-// feed.
+// The properties: a file is refused with a message naming it, always
+// when it is longer than the reader's limit, or read into 1 to
+// kMaxCreditNames names, none with a line feed in it, which, written back
+// one a line in UTF-8, give the file again, but for a leading byte-order
+// mark, the carriage returns that end lines and the final line feed.
+//
+// The limit on bytes is smaller here than the program's 64 MiB, so that
+// the long run's inputs (up to 1 MB, make fuzz) pass it, as they pass the
+// 32767 names.
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -16,6 +20,8 @@
 namespace {
 
 InputFile* input = nullptr;
+
+constexpr credits_render::NamesLimits kLimits{128 * 1024, kMaxCreditNames};
 
 QByteArray withoutLineEndings(QByteArray bytes) {
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
@@ -42,12 +48,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   input->write(data, size);
-  const credits_render::NamesResult result = credits_render::readNamesFile(input->path().toStdString());
+  const credits_render::NamesResult result = credits_render::readNamesFile(input->path().toStdString(), kLimits);
+  const bool tooLong = static_cast<std::int64_t>(size) > kLimits.maxBytes;
   if (result.problem) {
     FUZZ_REQUIRE(result.names.isEmpty());
     FUZZ_REQUIRE(result.problem->message.find(input->path().toStdString()) != std::string::npos);
+    FUZZ_REQUIRE(!tooLong || result.problem->message.find(" bytes long; ") != std::string::npos);
     return 0;
   }
+  FUZZ_REQUIRE(!tooLong);
   requireSameText(result.names, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   return 0;
 }

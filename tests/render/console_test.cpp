@@ -117,6 +117,7 @@ class ScopedEnvironment {
 
 TEST(DisplayCheck, AcceptsTheTestsDisplayAndNamesWhatIsMissingOtherwise) {
   ScopedEnvironment platform("QT_QPA_PLATFORM", nullptr);
+  ScopedEnvironment session("XDG_SESSION_TYPE", nullptr);
   EXPECT_FALSE(checkDisplay()) << checkDisplay()->message;
   {
     ScopedEnvironment display("DISPLAY", nullptr);
@@ -124,8 +125,8 @@ TEST(DisplayCheck, AcceptsTheTestsDisplayAndNamesWhatIsMissingOtherwise) {
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->exitCode, kExitFailure);
     EXPECT_EQ(problem->message,
-              "a display is needed for OpenGL, but DISPLAY is not set (a virtual one serves: xvfb-run -a "
-              "credits-render ...)");
+              "a display is needed for OpenGL, but none of the platforms could be used: tried xcb (DISPLAY is not "
+              "set); a virtual display serves: xvfb-run -a credits-render ...");
   }
   {
     ScopedEnvironment display("DISPLAY", ":4093");

@@ -1,6 +1,13 @@
-// The names file: line ends, empty names, the limit of the list, and files
-// that cannot be used.
+// The names file: line ends, empty names, the limits of the list and of
+// the file's length, and files that cannot be used.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -101,19 +108,82 @@ TEST_F(NamesFileTest, HoldsAtMost32767Names) {
 
   const NamesResult over = readNamesFile(write(full + "n\n"));
   ASSERT_TRUE(over.problem);
-  EXPECT_NE(over.problem->message.find("has 32768 names; at most 32767"), std::string::npos) << over.problem->message;
+  EXPECT_NE(over.problem->message.find("has more than 32767 names; at most 32767"), std::string::npos)
+      << over.problem->message;
   // An empty last line is a name too.
   EXPECT_TRUE(readNamesFile(write(full + "\n")).problem);
 }
 
-TEST_F(NamesFileTest, AFileThatCannotBeReadIsAFailureNamingIt) {
-  for (const std::string& path : {dir_.filePath("missing.txt").toStdString(), dir_.path().toStdString()}) {
+// Nothing but a regular file is opened: a FIFO with no writer would keep
+// open() waiting for ever, and a device could be read without end.
+TEST_F(NamesFileTest, AFileThatCannotBeReadIsAFailureNamingItAndWhy) {
+  const std::string fifo = dir_.filePath("fifo").toStdString();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socketPath = dir_.filePath("socket").toStdString();
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socketPath.c_str(), sizeof(address.sun_path) - 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {dir_.filePath("missing.txt").toStdString(), "No such file or directory"},
+      {dir_.path().toStdString(), "it is a directory, not a regular file"},
+      {fifo, "it is a FIFO (named pipe), not a regular file"},
+      {socketPath, "it is a socket, not a regular file"},
+      {"/dev/zero", "it is a character device, not a regular file"},
+  };
+  for (const auto& [path, why] : cases) {
     const NamesResult result = readNamesFile(path);
     ASSERT_TRUE(result.problem) << path;
     EXPECT_EQ(result.problem->exitCode, kExitFailure);
-    EXPECT_NE(result.problem->message.find("cannot read names file " + path), std::string::npos)
-        << result.problem->message;
+    EXPECT_EQ(result.problem->message, "cannot read names file " + path + ": " + why);
   }
+  close(listener);
+}
+
+// The limit on bytes, met exactly and passed by one; a file's length is
+// known before it is read, a stream's only as it is read.
+TEST_F(NamesFileTest, AFileLongerThanTheLimitIsRefusedAndAStreamIsReadOnlyOneBytePastIt) {
+  const NamesLimits limits{100, kMaxCreditNames};
+  const NamesResult fits = readNamesFile(write(QByteArray(99, 'x') + "\n"), limits);
+  ASSERT_FALSE(fits.problem) << fits.problem->message;
+  EXPECT_EQ(fits.names, QStringList{QString(99, QLatin1Char('x'))});
+
+  const std::string longer = write(QByteArray(100, 'x') + "\n");
+  const NamesResult over = readNamesFile(longer, limits);
+  ASSERT_TRUE(over.problem);
+  EXPECT_EQ(over.problem->message,
+            "names file " + longer + " is 101 bytes long; a names file may have at most 100 bytes");
+
+  // The program's own limit, on a file that holds no data at all.
+  const std::string sparse = dir_.filePath("sparse").toStdString();
+  {
+    QFile file(QString::fromStdString(sparse));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kMaxNamesFileBytes + 1));
+  }
+  const NamesResult huge = readNamesFile(sparse);
+  ASSERT_TRUE(huge.problem);
+  EXPECT_NE(huge.problem->message.find("is 67108865 bytes long"), std::string::npos) << huge.problem->message;
+
+  // The standard input, a pipe holding more than the limit: what is left
+  // in it shows how much was read.
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  ASSERT_EQ(::write(pipeEnds[1], QByteArray(300, 'x').constData(), 300), 300);
+  close(pipeEnds[1]);
+  const int savedInput = dup(STDIN_FILENO);
+  ASSERT_EQ(dup2(pipeEnds[0], STDIN_FILENO), STDIN_FILENO);
+  close(pipeEnds[0]);
+  const NamesResult streamed = readNamesFile(kStandardInputPath, limits);
+  char rest[300];
+  const ssize_t left = read(STDIN_FILENO, rest, sizeof(rest));
+  dup2(savedInput, STDIN_FILENO);
+  close(savedInput);
+  ASSERT_TRUE(streamed.problem);
+  EXPECT_EQ(streamed.problem->message,
+            "names file /dev/stdin is longer than 100 bytes, the most a names file may have");
+  EXPECT_EQ(left, 300 - 101);
 }
 
 TEST(DefaultNames, AreTheMainWindowsFiveAndTheHandOverAddsOneEmptyString) {

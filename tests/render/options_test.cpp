@@ -1,6 +1,7 @@
 // The command line: what each option sets, and the usage errors.
 #include <gtest/gtest.h>
 
+#include "tools/credits_render/names_file.h"
 #include "tools/credits_render/render_options.h"
 
 namespace credits_render {
@@ -42,6 +43,15 @@ TEST(Options, HelpWinsWhereverItStands) {
   EXPECT_EQ(parseCommandLine({"--frames", "0", "--help"}).outcome, Outcome::Help);
   EXPECT_EQ(parseCommandLine({"-h"}).outcome, Outcome::Help);
   EXPECT_NE(usageText().find("--reopen-at N[,M...]"), std::string::npos);
+}
+
+// The help text states the names file's limits; they must be the ones the
+// reader applies.
+TEST(Options, HelpStatesTheNamesFilesLimitsAsTheReaderAppliesThem) {
+  const std::string help = usageText();
+  EXPECT_NE(help.find("at most " + std::to_string(kMaxCreditNames)), std::string::npos) << help;
+  EXPECT_NE(help.find(std::to_string(kMaxNamesFileBytes) + " bytes"), std::string::npos) << help;
+  EXPECT_NE(help.find(kStandardInputPath), std::string::npos) << help;
 }
 
 struct BadLine {

@@ -1,37 +1,108 @@
 // How credits-render ends: the exit code and its one-line message for each
 // kind of problem, and a run that goes on past the scene's error reports.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <iostream>
 
 #include "render_program.h"
 
 namespace {
 
+// A variable to set for the run ("@" in the value stands for the
+// temporary directory), or to remove (value nullptr).
+struct Variable {
+  const char* name;
+  const char* value;
+};
+
+// Makes what a case needs in its temporary directory.
+using Preparation = void (*)(const QString& dir);
+
 struct EndCase {
   const char* name;
   QStringList args;  // "@" stands for a fresh temporary directory
-  const char* unsetVariable;
-  int exitCode;
-  const char* message;  // part of the one line on stderr; empty for none
+  std::vector<Variable> environment = {};
+  // A shell command that runs "$@" (the program and its arguments), to
+  // feed its standard input; nullptr runs the program itself.
+  const char* shell = nullptr;
+  Preparation prepare = nullptr;
+  // Run in the temporary directory instead of the repository's root.
+  bool inTemporaryDirectory = false;
+  // Run under an address-space limit a little over the names reader's
+  // bound, which a reader that holds the whole input would pass.
+  bool boundedMemory = false;
+  int exitCode = 0;
+  const char* message = "";  // part of the one line on stderr; empty for none
 };
 
 void PrintTo(const EndCase& end, std::ostream* out) { *out << end.name; }
+
+// ASan reserves terabytes of address space for its shadow memory, so no
+// limit on it can be set there: in that build the same runs go without it,
+// their statuses and messages still checked.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CREDITS_ASAN 1
+#endif
+#endif
+#ifdef CREDITS_ASAN
+constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+
+// What the program holds before it reads the names (Qt, its platform
+// plugin and their threads: some 200 MiB of address space) and the
+// reader's own bound, a few times the 64 MiB it reads at most.
+constexpr int kAddressSpaceKiB = 512 * 1024;
+
+QString shellFor(const EndCase& end) {
+  QString command = QString::fromLatin1(end.shell != nullptr ? end.shell : "exec \"$@\"");
+  if (end.boundedMemory && kAddressSpaceCanBeLimited) {
+    command = QStringLiteral("ulimit -v %1 && %2").arg(kAddressSpaceKiB).arg(command);
+  }
+  return command;
+}
+
+void setVariables(const std::vector<Variable>& variables, const QString& dir, ProgramSetting& setting) {
+  for (const Variable& variable : variables) {
+    if (variable.value == nullptr) {
+      setting.environment.remove(QString::fromLatin1(variable.name));
+    } else {
+      setting.environment.insert(QString::fromLatin1(variable.name),
+                                 QString::fromLatin1(variable.value).replace(QLatin1Char('@'), dir));
+    }
+  }
+}
+
+ProgramRun runCase(const EndCase& end, const QString& dir) {
+  QStringList args;
+  for (const QString& arg : end.args) args << QString(arg).replace(QLatin1Char('@'), dir);
+  ProgramSetting setting;
+  setVariables(end.environment, dir, setting);
+  if (end.inTemporaryDirectory) setting.workingDirectory = dir;
+  if (end.shell == nullptr && !end.boundedMemory) return runCreditsRender(args, setting);
+  const QStringList shellArgs{QStringLiteral("-c"), shellFor(end), QStringLiteral("sh"),
+                              QStringLiteral(CREDITS_RENDER_PROGRAM)};
+  return runProgram(QStringLiteral("/bin/sh"), shellArgs + args, setting);
+}
 
 class ProgramEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(ProgramEnd, EndsWithItsCodeAndAtMostOneLineOfMessage) {
   const EndCase& end = GetParam();
+  if (end.boundedMemory && !kAddressSpaceCanBeLimited) {
+    std::cout << "[   NOTE   ] run without its address-space limit: the build has AddressSanitizer\n";
+  }
   QTemporaryDir dir;
-  QStringList args;
-  for (const QString& arg : end.args) args << QString(arg).replace(QLatin1Char('@'), dir.path());
-  ProgramSetting setting;
-  if (end.unsetVariable != nullptr) setting.environment.remove(QString::fromLatin1(end.unsetVariable));
-  const ProgramRun run = runCreditsRender(args, setting);
+  if (end.prepare != nullptr) end.prepare(dir.path());
+  const ProgramRun run = runCase(end, dir.path());
   EXPECT_EQ(run.exitCode, end.exitCode) << run.err.toStdString();
   const QStringList lines = run.errLines();
   if (*end.message == '\0') {
@@ -45,26 +116,136 @@ TEST_P(ProgramEnd, EndsWithItsCodeAndAtMostOneLineOfMessage) {
   EXPECT_TRUE(run.out.isEmpty());
 }
 
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path;
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+constexpr qint64 k100MiB = qint64{100} << 20;
+
+void lineFeeds100MiB(const QString& dir) { writeFile(dir + "/names", QByteArray(k100MiB, '\n')); }
+void letterLines100MiB(const QString& dir) { writeFile(dir + "/names", QByteArray("a\n").repeated(k100MiB / 2)); }
+// Sparse: no block of it is written.
+void nulBytes1GiB(const QString& dir) {
+  QFile file(dir + "/names");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(file.resize(qint64{1} << 30));
+}
+void fifo(const QString& dir) { ASSERT_EQ(mkfifo(QFile::encodeName(dir + "/fifo").constData(), 0600), 0); }
+
+// A Data folder whose Dad.BMP is a FIFO with no writer, the others the
+// program's own images.
+void dataWithAFifo(const QString& dir) {
+  ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("Data")));
+  for (const QString& image : QDir(QStringLiteral("Data")).entryList(QDir::Files)) {
+    if (image == QLatin1String("Dad.BMP")) continue;
+    ASSERT_TRUE(QFile::link(QDir(QStringLiteral("Data")).absoluteFilePath(image), dir + "/Data/" + image));
+  }
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir + "/Data/Dad.BMP").constData(), 0600), 0);
+}
+
+// A frame's file name taken by a directory.
+void frameNameTaken(const QString& dir) { ASSERT_TRUE(QDir(dir).mkpath(QStringLiteral("frames/frame-000001.png"))); }
+
 INSTANTIATE_TEST_SUITE_P(
     Ends, ProgramEnd,
     ::testing::Values(
-        EndCase{"Done", {"--frames", "1", "--trace", "@/t.csv"}, nullptr, 0, ""},
-        EndCase{"BadOption", {"--frames", "0"}, nullptr, 2, "--frames"},
-        EndCase{"UnknownOption", {"--fast"}, nullptr, 2, "--fast"},
-        EndCase{"NoDisplay", {"--frames", "1"}, "DISPLAY", 1, "DISPLAY is not set"},
-        EndCase{"MissingNamesFile", {"--names", "@/none.txt"}, nullptr, 1, "@/none.txt"},
-        EndCase{"UnwritableTrace", {"--trace", "@/no/such/dir/t.csv"}, nullptr, 1, "@/no/such/dir/t.csv"},
-        EndCase{"UnwritableFrames", {"--png", "@/t.csv/frames", "--trace", "@/t.csv"}, nullptr, 1,
-                "@/t.csv/frames"}),
+        EndCase{.name = "Done", .args = {"--frames", "1", "--trace", "@/t.csv"}},
+        EndCase{.name = "BadOption", .args = {"--frames", "0"}, .exitCode = 2, .message = "--frames"},
+        EndCase{.name = "UnknownOption", .args = {"--fast"}, .exitCode = 2, .message = "--fast"},
+        EndCase{.name = "NoDisplay", .args = {"--frames", "1"}, .environment = {{"DISPLAY", nullptr}},
+                .exitCode = 1, .message = "tried xcb (DISPLAY is not set)"},
+        EndCase{.name = "MissingNamesFile", .args = {"--names", "@/none.txt"}, .exitCode = 1,
+                .message = "@/none.txt"},
+        EndCase{.name = "UnwritableTrace", .args = {"--trace", "@/no/such/dir/t.csv"}, .exitCode = 1,
+                .message = "@/no/such/dir/t.csv"},
+        EndCase{.name = "UnwritableFrames", .args = {"--png", "@/t.csv/frames", "--trace", "@/t.csv"},
+                .exitCode = 1, .message = "@/t.csv/frames"},
+
+        // Names files of any size: refused by their length before a byte
+        // is read, or, read from a stream, at the first byte over the limit
+        // or the first name over 32767, within the reader's bound.
+        EndCase{.name = "NamesOf100MiBOfLineFeeds", .args = {"--names", "@/names"}, .prepare = lineFeeds100MiB,
+                .boundedMemory = true, .exitCode = 1,
+                .message = "names file @/names is 104857600 bytes long; a names file may have at most 67108864 bytes"},
+        EndCase{.name = "NamesOf100MiBOfLetterLines", .args = {"--names", "@/names"}, .prepare = letterLines100MiB,
+                .boundedMemory = true, .exitCode = 1, .message = "names file @/names is 104857600 bytes long"},
+        EndCase{.name = "NamesOf1GiBOfNulBytes", .args = {"--names", "@/names"}, .prepare = nulBytes1GiB,
+                .boundedMemory = true, .exitCode = 1, .message = "names file @/names is 1073741824 bytes long"},
+        EndCase{.name = "NamesFromAnEndlessDevice", .args = {"--names", "/dev/stdin"},
+                .shell = "exec \"$@\" < /dev/zero", .boundedMemory = true, .exitCode = 1,
+                .message = "names file /dev/stdin is longer than 67108864 bytes (64 MiB)"},
+        EndCase{.name = "NamesFromEndlessLineFeeds", .args = {"--names", "/dev/stdin"},
+                .shell = "yes '' | exec \"$@\"", .boundedMemory = true, .exitCode = 1,
+                .message = "names file /dev/stdin has more than 32767 names"},
+        EndCase{.name = "NamesFromEndlessLetterLines", .args = {"--names", "/dev/stdin"},
+                .shell = "yes a | exec \"$@\"", .boundedMemory = true, .exitCode = 1,
+                .message = "names file /dev/stdin has more than 32767 names"},
+        EndCase{.name = "NamesFromAPipe", .args = {"--names", "/dev/stdin", "--frames", "1", "--size", "32x24"},
+                .shell = "printf 'One\\nTwo\\n' | exec \"$@\""},
+
+        // Special files are never opened, so never waited on.
+        EndCase{.name = "NamesFromADevice", .args = {"--names", "/dev/zero"}, .exitCode = 1,
+                .message = "cannot read names file /dev/zero: it is a character device, not a regular file"},
+        EndCase{.name = "NamesFromAFifoWithoutWriter", .args = {"--names", "@/fifo"}, .prepare = fifo,
+                .exitCode = 1, .message = "cannot read names file @/fifo: it is a FIFO (named pipe), not a regular file"},
+
+        // Every output names its file and the system's reason.
+        EndCase{.name = "SheetOnAFullDevice", .args = {"--frames", "1", "--size", "32x24", "--sheet", "/dev/full"},
+                .exitCode = 1, .message = "cannot write contact sheet /dev/full: No space left on device"},
+        EndCase{.name = "TraceOnAFullDevice", .args = {"--frames", "1", "--size", "32x24", "--trace", "/dev/full"},
+                .exitCode = 1, .message = "cannot write trace file /dev/full: No space left on device"},
+        EndCase{.name = "FrameOverADirectory", .args = {"--frames", "1", "--size", "32x24", "--png", "@/frames"},
+                .prepare = frameNameTaken, .exitCode = 1,
+                .message = "cannot write frame image @/frames/frame-000001.png: Is a directory"},
+
+        // The platforms Qt would try, tried first; Qt's fallbacks kept.
+        EndCase{.name = "WaylandNowhere", .args = {"--frames", "1"},
+                .environment = {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "nowhere-0"}}, .exitCode = 1,
+                .message = "tried wayland (WAYLAND_DISPLAY nowhere-0 cannot be reached"},
+        EndCase{.name = "WaylandUnreachable", .args = {"--frames", "1"},
+                .environment = {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "nope"},
+                                {"XDG_RUNTIME_DIR", "@"}},
+                .exitCode = 1, .message = "tried wayland (WAYLAND_DISPLAY nope cannot be reached)"},
+        EndCase{.name = "X11Unreachable", .args = {"--frames", "1"},
+                .environment = {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", nullptr}, {"XDG_SESSION_TYPE", nullptr}},
+                .exitCode = 1, .message = "tried xcb (DISPLAY :99 cannot be reached)"},
+        EndCase{.name = "NeitherWaylandNorX11", .args = {"--frames", "1"},
+                .environment = {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "nope"},
+                                {"XDG_RUNTIME_DIR", "@"}, {"DISPLAY", ":99"}},
+                .exitCode = 1,
+                .message = "tried wayland (WAYLAND_DISPLAY nope cannot be reached), xcb (DISPLAY :99 cannot be reached)"},
+        EndCase{.name = "APluginQtDoesNotHave", .args = {"--frames", "1"},
+                .environment = {{"QT_QPA_PLATFORM", "xcbxyz"}}, .exitCode = 1,
+                .message = "Qt could start none of the platforms tried (xcbxyz): Could not find the Qt platform "
+                           "plugin \"xcbxyz\""},
+        EndCase{.name = "QtsFallbackFromWayland",
+                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "nowhere-0"}}},
+        EndCase{.name = "AWaylandSessionFallsBackToX11",
+                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = {{"QT_QPA_PLATFORM", nullptr}, {"XDG_SESSION_TYPE", "wayland"},
+                                {"WAYLAND_DISPLAY", "nowhere-0"}}},
+
+        // A FIFO in place of an image: the picture is refused as a missing
+        // one is, and the run goes on.
+        EndCase{.name = "PictureIsAFifo", .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .prepare = dataWithAFifo, .inTemporaryDirectory = true,
+                .message = "Data/Dad.BMP\": it is a FIFO (named pipe), not a regular file."}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
-// A platform with no OpenGL (offscreen, no display) cannot draw a frame:
-// the run fails with its reason and leaves no blank frames behind.
-TEST(ProgramRun, NoOpenGlIsAFailureWithItsReasonAndWritesNoFrame) {
+// A platform with no OpenGL (offscreen, no display), or a driver that
+// does not start, cannot draw a frame: the run fails with its reason and
+// leaves no blank frames behind. In the sanitizer build the failed driver
+// must leave no leak that cannot be told apart (its exit status would be
+// LeakSanitizer's).
+class NoOpenGl : public ::testing::TestWithParam<std::vector<Variable>> {};
+
+TEST_P(NoOpenGl, IsAFailureWithItsReasonAndWritesNoFrame) {
   QTemporaryDir dir;
   ProgramSetting setting;
-  setting.environment.remove(QStringLiteral("DISPLAY"));
-  setting.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  setVariables(GetParam(), dir.path(), setting);
   const ProgramRun run = runCreditsRender({"--frames", "3", "--png", dir.filePath("frames")}, setting);
   EXPECT_EQ(run.exitCode, 1) << run.err;
   // Beside the scene's own message and the pixel format's reason, the run
@@ -81,6 +262,13 @@ TEST(ProgramRun, NoOpenGlIsAFailureWithItsReasonAndWritesNoFrame) {
       << run.err;
   EXPECT_TRUE(QDir(dir.filePath("frames")).entryList(QDir::Files).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, NoOpenGl,
+                         ::testing::Values(std::vector<Variable>{{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "offscreen"}},
+                                           std::vector<Variable>{{"GALLIUM_DRIVER", "nonexistent"}}),
+                         [](const ::testing::TestParamInfo<std::vector<Variable>>& info) {
+                           return std::string(info.index == 0 ? "OffscreenPlatform" : "DriverThatDoesNotStart");
+                         });
 
 TEST(ProgramRun, HelpGoesToStdoutAndEndsWell) {
   const ProgramRun run = runCreditsRender({"--help"});

@@ -1,6 +1,10 @@
 #include "render_program.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +39,41 @@ ProgramRun runProgram(const QString& program, const QStringList& args, const Pro
   }
   run.out = QString::fromUtf8(process.readAllStandardOutput());
   run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+ByteRun runCreditsRenderWithBytes(const std::vector<std::string>& args) {
+  ByteRun run;
+  char errPath[] = "/tmp/credits-render-err-XXXXXX";
+  const int errFd = mkstemp(errPath);
+  if (errFd < 0) {
+    ADD_FAILURE() << "no file for stderr";
+    return run;
+  }
+  unlink(errPath);
+  std::vector<std::string> words{CREDITS_RENDER_PROGRAM};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    ADD_FAILURE() << "credits-render did not finish normally";
+  } else {
+    run.exitCode = WEXITSTATUS(status);
+  }
+  char buffer[4096];
+  lseek(errFd, 0, SEEK_SET);
+  for (ssize_t count; (count = read(errFd, buffer, sizeof(buffer))) > 0;) run.err.append(buffer, count);
+  close(errFd);
   return run;
 }
 

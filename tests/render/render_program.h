@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // Readable failure messages, and QString after << in them.
@@ -29,6 +30,14 @@ struct ProgramSetting {
 
 ProgramRun runCreditsRender(const QStringList& args, const ProgramSetting& setting = {});
 ProgramRun runProgram(const QString& program, const QStringList& args, const ProgramSetting& setting = {});
+
+// A run whose arguments are bytes, not text: QProcess would encode them
+// from text, and no text holds a byte that is not UTF-8. stderr as bytes.
+struct ByteRun {
+  int exitCode = -1;
+  std::string err;
+};
+ByteRun runCreditsRenderWithBytes(const std::vector<std::string>& args);
 
 // A trace file: rows[n] is frame n's row as column name -> text (rows[0]
 // is unused).

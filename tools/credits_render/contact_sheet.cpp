@@ -1,11 +1,11 @@
 #include "tools/credits_render/contact_sheet.h"
 
-#include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "tools/credits_render/opaque_frame.h"
+#include "tools/credits_render/png_file.h"
 #include "tools/credits_render/writable_path.h"
 
 namespace credits_render {
@@ -16,6 +16,8 @@ constexpr int kLabelHeight = 20;
 constexpr int kMinCellWidth = 96;  // room for the label under a tiny frame
 const QColor kBackground(32, 32, 32);
 const QColor kLabelColour(220, 220, 220);
+// Qt's default for PNG, as the sheet was always written.
+constexpr int kSheetCompression = -1;
 
 struct Grid {
   int columns = 1;
@@ -99,11 +101,7 @@ QImage ContactSheet::compose() const {
 }
 
 std::optional<Problem> ContactSheet::save() const {
-  QImageWriter writer(QString::fromStdString(path_), "png");
-  if (!writer.write(compose())) {
-    return failure("cannot write contact sheet " + path_ + ": " + writer.errorString().toStdString());
-  }
-  return std::nullopt;
+  return writePngFile(path_, compose(), kSheetCompression, "contact sheet");
 }
 
 }  // namespace credits_render

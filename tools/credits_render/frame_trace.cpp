@@ -57,23 +57,25 @@ std::optional<Problem> TraceWriter::open(const std::string& path) {
   path_ = path;
   file_.reset(std::fopen(path.c_str(), "w"));
   if (!file_) return failure("cannot write trace file " + path + ": " + std::strerror(errno));
-  std::fputs(traceHeader().c_str(), file_.get());
-  std::fputc('\n', file_.get());
+  writeLine(traceHeader());
   return std::nullopt;
 }
 
 void TraceWriter::write(std::int64_t frame, const FrameState& state) {
   if (!file_) return;
-  std::fputs(traceRow(frame, state).c_str(), file_.get());
-  std::fputc('\n', file_.get());
+  writeLine(traceRow(frame, state));
+}
+
+void TraceWriter::writeLine(const std::string& line) {
+  const bool written = std::fputs(line.c_str(), file_.get()) != EOF && std::fputc('\n', file_.get()) != EOF;
+  if (!written && firstError_ == 0) firstError_ = errno;
 }
 
 std::optional<Problem> TraceWriter::close() {
   if (!file_) return std::nullopt;
-  const bool writeFailed = std::ferror(file_.get()) != 0;
-  const bool closeFailed = std::fclose(file_.release()) != 0;
-  if (!writeFailed && !closeFailed) return std::nullopt;
-  return failure("cannot write trace file " + path_ + ": " + std::strerror(errno));
+  if (std::fclose(file_.release()) != 0 && firstError_ == 0) firstError_ = errno;
+  if (firstError_ == 0) return std::nullopt;
+  return failure("cannot write trace file " + path_ + ": " + std::strerror(firstError_));
 }
 
 }  // namespace credits_render

@@ -25,14 +25,18 @@ class TraceWriter {
   // Creates or truncates the file and writes the header.
   std::optional<Problem> open(const std::string& path);
   void write(std::int64_t frame, const FrameState& state);
-  // Flushes and closes; reports any write that failed on the way.
+  // Flushes and closes; reports the first write that failed on the way,
+  // with the system's reason.
   std::optional<Problem> close();
 
  private:
+  void writeLine(const std::string& line);
+
   struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
   std::string path_;
+  int firstError_ = 0;  // errno of the first write that failed
   std::unique_ptr<std::FILE, CloseFile> file_;
 };
 

@@ -2,9 +2,11 @@
 // same About object, GL surface code and scene as the program.
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 #include "platform/software_renderer.h"
 #include "tools/credits_render/display_check.h"
+#include "tools/credits_render/platform_start.h"
 #include "tools/credits_render/render_loop.h"
 #include "tools/credits_render/render_options.h"
 #include "tools/credits_render/render_problem.h"
@@ -24,7 +26,6 @@ int main(int argc, char** argv) {
     case CommandLine::Outcome::Render:
       break;
   }
-  // Qt ends the process on its own when it finds no display.
   if (const auto problem = checkDisplay()) {
     report(*problem);
     return problem->exitCode;
@@ -32,8 +33,10 @@ int main(int argc, char** argv) {
   // The command line is ours alone: Qt sees only the program's name, so
   // none of its own options can be taken from it.
   int qtArgc = 1;
+  auto platformStart = std::make_optional<PlatformStart>();
   // The About object makes its window's widgets even though none is shown.
   QApplication application(qtArgc, argv);
+  platformStart.reset();
   QApplication::setApplicationName(QStringLiteral("credits-render"));
   return renderCredits(line.options);
 }

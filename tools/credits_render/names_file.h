@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,19 @@
 
 namespace credits_render {
 
+// The largest names file read: twice what kMaxCreditNames names of 256
+// characters take at the most, 4 bytes of UTF-8 each and CRLF.
+inline constexpr std::int64_t kMaxNamesFileBytes = std::int64_t{64} << 20;
+
+// Reading this path reads the standard input, whatever it is (a pipe, a
+// terminal, a file), and waits for it as long as it takes.
+inline constexpr const char* kStandardInputPath = "/dev/stdin";
+
+struct NamesLimits {
+  std::int64_t maxBytes = kMaxNamesFileBytes;
+  int maxNames = kMaxCreditNames;
+};
+
 struct NamesResult {
   QStringList names;  // without the trailing empty element
   std::optional<Problem> problem;
@@ -17,9 +31,12 @@ struct NamesResult {
 
 // UTF-8, one name a line, LF or CRLF; a leading byte-order mark is skipped.
 // An empty line is an empty name; a final line feed ends the last name and
-// adds none. An unreadable file, invalid UTF-8, no names, or more names
-// than the main window's list holds (kMaxCreditNames) is a failure.
-NamesResult readNamesFile(const std::string& path);
+// adds none. A failure: a file that cannot be read, that is not a regular
+// file (but for kStandardInputPath), that is longer than maxBytes, that
+// holds no names or more than maxNames, or that is not valid UTF-8. The
+// reader holds at most the names and one line; it reads no more than
+// maxBytes + 1 bytes, and stops at the first name over maxNames.
+NamesResult readNamesFile(const std::string& path, const NamesLimits& limits = {});
 
 // The array About.main receives: the names, then one empty string.
 QStringList handOverArray(const QStringList& names);

@@ -1,9 +1,9 @@
 #include "tools/credits_render/png_frames.h"
 
-#include <QImageWriter>
 #include <algorithm>
 
 #include "tools/credits_render/opaque_frame.h"
+#include "tools/credits_render/png_file.h"
 #include "tools/credits_render/writable_path.h"
 
 namespace credits_render {
@@ -28,13 +28,7 @@ std::string PngFrames::pathFor(std::int64_t frame) const {
 }
 
 std::optional<Problem> PngFrames::write(std::int64_t frame, const QImage& image) const {
-  const std::string path = pathFor(frame);
-  QImageWriter writer(QString::fromStdString(path), "png");
-  writer.setCompression(kLightCompression);
-  if (!writer.write(opaqueFrame(image))) {
-    return failure("cannot write frame image " + path + ": " + writer.errorString().toStdString());
-  }
-  return std::nullopt;
+  return writePngFile(pathFor(frame), opaqueFrame(image), kLightCompression, "frame image");
 }
 
 }  // namespace credits_render

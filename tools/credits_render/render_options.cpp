@@ -193,7 +193,9 @@ std::string usageText() {
          "Renders the credits offscreen, frame by frame, as the About window draws them.\n"
          "OpenGL needs a display connection; a virtual one serves (xvfb-run -a credits-render ...).\n"
          "\n"
-         "  --names FILE          credit names, UTF-8, one a line, LF or CRLF, at most 32767\n"
+         "  --names FILE          credit names, UTF-8, one a line, LF or CRLF: at most 32767\n"
+         "                        names in at most 64 MiB (67108864 bytes); a regular file,\n"
+         "                        or /dev/stdin for the standard input, read to its end\n"
          "                        (default: the five default names)\n"
          "  --frames N            frames to render, N >= 1 (default 300)\n"
          "  --size WxH            picture size in pixels, each side 1 to 8192 (default 465x291)\n"
@@ -207,6 +209,7 @@ std::string usageText() {
          "  --no-progress         never show it\n"
          "  --help                show this text\n"
          "\n"
+         "A path is taken byte for byte, in whatever encoding it was written.\n"
          "Exit status: 0 done, 1 failure (file, directory, display), 2 bad command line.\n";
 }
 

@@ -1,5 +1,6 @@
 // Up-front checks that a run's outputs can be written, so that a bad path
-// stops the run before any frame is rendered.
+// stops the run before any frame is rendered. A path is the bytes it was
+// given, never decoded as text.
 #pragma once
 
 #include <optional>
@@ -14,8 +15,9 @@ namespace credits_render {
 // a read-only mount or for root.
 std::optional<Problem> prepareWritableDirectory(const std::string& dir, const std::string& what);
 
-// The file's directory must take a new file, and the file, if it exists,
-// must be a writable file. Nothing is created or changed.
+// A file that exists must open for writing (a device may: /dev/stdout; a
+// FIFO only while something reads it); else its directory must take a new
+// file. Nothing is created or changed.
 std::optional<Problem> checkWritableFile(const std::string& path, const std::string& what);
 
 }  // namespace credits_render
