@@ -1,0 +1,63 @@
+#include "tools/credits_render/encoder_settings.h"
+
+#include <string>
+
+namespace credits_render {
+namespace {
+
+// The frames are sRGB; the YUV ones go through BT.709 at the limited
+// range (tools/credits_render/frame_pixels.cpp), and the streams say so,
+// so that players convert them back the same way.
+void tagYuvColours(AVCodecContext& context) {
+  context.color_range = AVCOL_RANGE_MPEG;
+  context.colorspace = AVCOL_SPC_BT709;
+  context.color_primaries = AVCOL_PRI_BT709;
+  context.color_trc = AVCOL_TRC_IEC61966_2_1;
+}
+
+void setVp9(int quality, AVCodecContext& context, AVDictionary** options) {
+  tagYuvColours(context);
+  // Constant quality: with no bit rate, the CRF alone decides.
+  context.bit_rate = 0;
+  av_dict_set(options, "crf", std::to_string(quality).c_str(), 0);
+  // Speed 5 of the good deadline keeps the encoder thread ahead of the
+  // drawing on one core, at a PSNR close to the slowest settings'.
+  av_dict_set(options, "deadline", "realtime", 0);
+  av_dict_set(options, "cpu-used", "8", 0);
+  av_dict_set(options, "row-mt", "1", 0);
+  context.thread_count = 0;
+}
+
+void setH264(int quality, AVCodecContext& context, AVDictionary** options) {
+  tagYuvColours(context);
+  av_dict_set(options, "crf", std::to_string(quality).c_str(), 0);
+  av_dict_set(options, "preset", "fast", 0);
+}
+
+void setFfv1(AVCodecContext& context, AVDictionary** options) {
+  context.colorspace = AVCOL_SPC_RGB;
+  context.color_range = AVCOL_RANGE_JPEG;
+  context.color_primaries = AVCOL_PRI_BT709;
+  context.color_trc = AVCOL_TRC_IEC61966_2_1;
+  // Version 3 checks each slice with a CRC, so that an editor sees damage.
+  av_dict_set(options, "level", "3", 0);
+  av_dict_set(options, "slicecrc", "1", 0);
+}
+
+}  // namespace
+
+void applyEncoderSettings(const VideoFormat& format, int quality, AVCodecContext& context, AVDictionary** options) {
+  switch (format.kind) {
+    case VideoKind::WebM: setVp9(quality, context, options); break;
+    case VideoKind::Mp4: setH264(quality, context, options); break;
+    case VideoKind::Mkv: setFfv1(context, options); break;
+    case VideoKind::Gif: break;  // the palette is its quality (gif_palette.cpp)
+  }
+}
+
+void applyMuxerSettings(const VideoFormat& format, AVDictionary** options) {
+  // The index at the front, so that the video plays while it downloads.
+  if (format.kind == VideoKind::Mp4) av_dict_set(options, "movflags", "+faststart", 0);
+}
+
+}  // namespace credits_render
