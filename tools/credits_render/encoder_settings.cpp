@@ -20,8 +20,9 @@ void setVp9(int quality, AVCodecContext& context, AVDictionary** options) {
   // Constant quality: with no bit rate, the CRF alone decides.
   context.bit_rate = 0;
   av_dict_set(options, "crf", std::to_string(quality).c_str(), 0);
-  // Speed 5 of the good deadline keeps the encoder thread ahead of the
-  // drawing on one core, at a PSNR close to the slowest settings'.
+  // The realtime deadline at its fastest speed keeps the encoder ahead of
+  // the drawing; at the same CRF, the good deadline gives the same PSNR
+  // in files a quarter smaller but takes twice the drawing's time.
   av_dict_set(options, "deadline", "realtime", 0);
   av_dict_set(options, "cpu-used", "8", 0);
   av_dict_set(options, "row-mt", "1", 0);

@@ -45,7 +45,9 @@ PaletteMaker::PaletteMaker(QSize size, int colours) {
 }
 
 bool PaletteMaker::add(AVFrame& frame) {
-  return ready_ && av_buffersrc_add_frame_flags(source_, &frame, AV_BUFFERSRC_FLAG_KEEP_REF) >= 0;
+  // Pushed through at once: a frame left queued at the source would stay
+  // in memory until the end.
+  return ready_ && av_buffersrc_add_frame_flags(source_, &frame, AV_BUFFERSRC_FLAG_KEEP_REF | AV_BUFFERSRC_FLAG_PUSH) >= 0;
 }
 
 AvFramePtr PaletteMaker::finish() {

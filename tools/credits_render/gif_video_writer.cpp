@@ -4,7 +4,7 @@
 
 namespace credits_render {
 
-std::int64_t gifFrameHundredths(int intervalMs) { return std::max(1, (intervalMs + 5) / 10); }
+std::int64_t gifFrameHundredths(int intervalMs) { return std::max(2, (intervalMs + 5) / 10); }
 
 GifVideoWriter::GifVideoWriter(std::string path, const VideoFormat& format, QSize size, int intervalMs, int colours)
     : path_(std::move(path)),

@@ -17,7 +17,8 @@
 namespace credits_render {
 
 // A GIF counts time in hundredths of a second: each frame lasts the
-// interval rounded to the nearest 10 ms, and at least 10 ms.
+// interval rounded to the nearest 10 ms, and at least 20 ms, because
+// browsers and players show a frame of 0 or 10 ms for 100 ms.
 std::int64_t gifFrameHundredths(int intervalMs);
 
 class GifVideoWriter final : public VideoWriter {

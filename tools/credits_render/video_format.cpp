@@ -6,13 +6,15 @@
 namespace credits_render {
 namespace {
 
-// The defaults are the settings at which frames 1, 150 and 300 of the
-// credits decode at a PSNR of 38 dB or more against the drawn frames
-// (tests/render/video_export_test.cpp checks it); lower CRFs are better
-// and bigger. A GIF's quality is the size of its one palette.
+// The default CRFs are the highest (smallest files) at which frames 150
+// and 300 of the credits, the hardest, still decode at a PSNR of about
+// 39 dB against the drawn frames in the same pixel format: 38 dB with a
+// margin (tests/render/video_export_test.cpp checks it). The thin glyph
+// edges and the moving backdrop need low ones: at CRF 20 H.264 reaches
+// only 35 dB. A GIF's quality is the size of its one palette.
 constexpr VideoFormat kFormats[] = {
-    {VideoKind::WebM, ".webm", "webm", "libvpx-vp9", "yuv420p", true, {true, 0, 63, 32}},
-    {VideoKind::Mp4, ".mp4", "mp4", "libx264", "yuv420p", true, {true, 0, 51, 20}},
+    {VideoKind::WebM, ".webm", "webm", "libvpx-vp9", "yuv420p", true, {true, 0, 63, 22}},
+    {VideoKind::Mp4, ".mp4", "mp4", "libx264", "yuv420p", true, {true, 0, 51, 15}},
     {VideoKind::Mkv, ".mkv", "matroska", "ffv1", "bgr0", false, {}},
     {VideoKind::Gif, ".gif", "gif", "gif", "pal8", false, {true, 4, 256, 256}},
 };
