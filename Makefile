@@ -14,6 +14,9 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
             xvfb xauth
 # The sanitizer build's compiler, the package's tools and their checks.
 PACKAGES += clang libclang-rt-dev dpkg-dev file desktop-file-utils appstream
+# credits-render --video: FFmpeg's libraries write the videos; ffprobe
+# (in ffmpeg) is the independent reader the video tests check them with.
+PACKAGES += libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libavfilter-dev ffmpeg
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
