@@ -209,7 +209,8 @@ std::string usageText() {
          "  --reopen-at N[,M...]  close and re-open the About window before these frames\n"
          "                        (any order; frame numbers go on counting)\n"
          + videoUsageText() +
-         "  --progress            show a progress bar on stderr (default when stderr is a terminal)\n"
+         "  --progress            show a progress bar on stderr (default when stderr is a terminal);\n"
+         "                        with --video it counts the frames encoded, up to the file's end\n"
          "  --no-progress         never show it\n"
          "  --help                show this text\n"
          "\n"
