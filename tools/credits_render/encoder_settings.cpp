@@ -5,6 +5,12 @@
 namespace credits_render {
 namespace {
 
+// Two threads keep up with the drawing at these sizes (the benchmark's
+// video_export_vs_render); the encoders' own default of one or more per
+// core adds threads that only wait, and each is started and ended with
+// the file.
+constexpr int kEncoderThreads = 2;
+
 // The frames are sRGB; the YUV ones go through BT.709 at the limited
 // range (tools/credits_render/frame_pixels.cpp), and the streams say so,
 // so that players convert them back the same way.
@@ -26,13 +32,14 @@ void setVp9(int quality, AVCodecContext& context, AVDictionary** options) {
   av_dict_set(options, "deadline", "realtime", 0);
   av_dict_set(options, "cpu-used", "8", 0);
   av_dict_set(options, "row-mt", "1", 0);
-  context.thread_count = 0;
+  context.thread_count = kEncoderThreads;
 }
 
 void setH264(int quality, AVCodecContext& context, AVDictionary** options) {
   tagYuvColours(context);
   av_dict_set(options, "crf", std::to_string(quality).c_str(), 0);
   av_dict_set(options, "preset", "fast", 0);
+  context.thread_count = kEncoderThreads;
 }
 
 void setFfv1(AVCodecContext& context, AVDictionary** options) {
