@@ -20,6 +20,9 @@ PACKAGES += debhelper lintian devscripts
 # The tests that run the windows on Wayland: a headless compositor (its
 # screenshooter too) and Qt's Wayland platform.
 PACKAGES += weston qt6-wayland
+# credits-render --video: FFmpeg's libraries write the videos; ffprobe
+# (in ffmpeg) is the independent reader the video tests check them with.
+PACKAGES += libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libavfilter-dev ffmpeg
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan

@@ -58,9 +58,10 @@ constexpr bool kAddressSpaceCanBeLimited = true;
 #endif
 
 // What the program holds before it reads the names (Qt, its platform
-// plugin and their threads: some 200 MiB of address space) and the
-// reader's own bound, a few times the 64 MiB it reads at most.
-constexpr int kAddressSpaceKiB = 512 * 1024;
+// plugin, the video encoders' libraries and their threads: some 300 MiB of
+// address space) and the reader's own bound, a few times the 64 MiB it
+// reads at most.
+constexpr int kAddressSpaceKiB = 640 * 1024;
 
 QString shellFor(const EndCase& end) {
   QString command = QString::fromLatin1(end.shell != nullptr ? end.shell : "exec \"$@\"");

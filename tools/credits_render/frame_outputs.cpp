@@ -9,6 +9,7 @@ FrameOutputs::FrameOutputs(const RenderOptions& options, bool showProgress) : tr
   if (options.pngDir) png_.emplace(*options.pngDir, options.pngEvery, options.frames);
   if (options.sheetFile) sheet_.emplace(*options.sheetFile, options.frames);
   if (showProgress) progress_.emplace(options.frames);
+  if (options.videoFile) video_.emplace(options);
 }
 
 std::optional<Problem> FrameOutputs::open() {
@@ -18,7 +19,10 @@ std::optional<Problem> FrameOutputs::open() {
   if (png_) {
     if (auto problem = png_->prepare()) return problem;
   }
-  if (sheet_) return sheet_->prepare();
+  if (sheet_) {
+    if (auto problem = sheet_->prepare()) return problem;
+  }
+  if (video_) return video_->open();
   return std::nullopt;
 }
 
@@ -27,7 +31,7 @@ void FrameOutputs::beforeFrame(std::int64_t frame, const fontClass& scene) {
 }
 
 bool FrameOutputs::wantsImage(std::int64_t frame) const {
-  return (png_ && png_->wants(frame)) || (sheet_ && sheet_->wants(frame));
+  return (png_ && png_->wants(frame)) || (sheet_ && sheet_->wants(frame)) || video_;
 }
 
 std::optional<Problem> FrameOutputs::afterFrame(std::int64_t frame, const QImage& image) {
@@ -38,11 +42,22 @@ std::optional<Problem> FrameOutputs::afterFrame(std::int64_t frame, const QImage
     if (auto problem = png_->write(frame, image)) return problem;
   }
   if (sheet_) sheet_->add(frame, image);
-  if (progress_) progress_->update(frame);
+  if (video_) {
+    if (auto problem = video_->add(image)) return problem;
+  }
+  // With a video, the bar counts the frames encoded, which the drawing
+  // is ahead of by the queue.
+  if (progress_) progress_->update(video_ ? video_->framesDone() : frame);
   return std::nullopt;
 }
 
 std::optional<Problem> FrameOutputs::finish(std::int64_t framesDone) {
+  if (video_) {
+    const auto showProgress = [this](std::int64_t encoded) {
+      if (progress_) progress_->update(encoded);
+    };
+    if (auto problem = video_->finish(showProgress)) return problem;
+  }
   if (progress_) progress_->finish(framesDone);
   if (trace_) {
     if (auto problem = trace_->close()) return problem;

@@ -13,6 +13,7 @@
 #include "tools/credits_render/progress_bar.h"
 #include "tools/credits_render/render_options.h"
 #include "tools/credits_render/render_problem.h"
+#include "tools/credits_render/video_export.h"
 
 class fontClass;
 
@@ -32,7 +33,8 @@ class FrameOutputs {
   bool wantsImage(std::int64_t frame) const;
   // image is null when wantsImage said no.
   std::optional<Problem> afterFrame(std::int64_t frame, const QImage& image);
-  // Closes the trace, saves the sheet and ends the bar's line.
+  // Writes the rest of the video, closes the trace, saves the sheet and
+  // ends the bar's line.
   std::optional<Problem> finish(std::int64_t framesDone);
 
   // Reports a problem on a line of its own, clear of the bar.
@@ -43,6 +45,7 @@ class FrameOutputs {
   std::optional<PngFrames> png_;
   std::optional<ContactSheet> sheet_;
   std::optional<ProgressBar> progress_;
+  std::optional<VideoExport> video_;
   std::optional<std::string> tracePath_;
 };
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <string_view>
 
+#include "tools/credits_render/video_options.h"
+
 namespace credits_render {
 namespace {
 
@@ -20,6 +22,7 @@ constexpr OptionSpec kOptions[] = {
     {"--png", Takes::Value},    {"--every", Takes::Value},  {"--sheet", Takes::Value},
     {"--trace", Takes::Value},  {"--reopen-at", Takes::Value},
     {"--progress", Takes::Nothing}, {"--no-progress", Takes::Nothing},
+    {"--video", Takes::Value},  {"--interval", Takes::Value}, {"--quality", Takes::Value},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -179,6 +182,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (auto failed = readSize(given, options)) return *failed;
   if (auto failed = readReopenFrames(given, options)) return *failed;
   if (auto failed = readProgress(given, options)) return *failed;
+  const VideoArguments video{valueOf(given, "--video"), valueOf(given, "--interval"), valueOf(given, "--quality")};
+  if (auto problem = readVideoArguments(video, options)) return error(problem->message);
   return result;
 }
 
@@ -205,7 +210,9 @@ std::string usageText() {
          "  --trace FILE          write the scene's state as each frame begins, as CSV\n"
          "  --reopen-at N[,M...]  close and re-open the About window before these frames\n"
          "                        (any order; frame numbers go on counting)\n"
-         "  --progress            show a progress bar on stderr (default when stderr is a terminal)\n"
+         + videoUsageText() +
+         "  --progress            show a progress bar on stderr (default when stderr is a terminal);\n"
+         "                        with --video it counts the frames encoded, up to the file's end\n"
          "  --no-progress         never show it\n"
          "  --help                show this text\n"
          "\n"

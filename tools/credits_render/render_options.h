@@ -23,6 +23,10 @@ struct RenderOptions {
   std::optional<std::string> traceFile;
   std::vector<std::int64_t> reopenAt;    // ascending, each once, all <= frames
   ProgressMode progress = ProgressMode::Auto;
+  // --video, --interval and --quality (tools/credits_render/video_options.h).
+  std::optional<std::string> videoFile;
+  int intervalMs = 33;
+  int videoQuality = 0;                  // the format's own scale; its default unless given
 };
 
 constexpr int kMaxSide = 8192;

@@ -1,0 +1,58 @@
+// --video, --interval and --quality on the command line: what they set,
+// and the usage errors (exit 2) that stop a run before any frame.
+#include <gtest/gtest.h>
+
+#include "tools/credits_render/render_options.h"
+
+namespace credits_render {
+namespace {
+
+TEST(VideoOptions, EachFormatHasItsDefaultQualityAndTheWindowsInterval) {
+  for (const auto& [file, quality] : {std::pair{"a.webm", 22}, {"b.MP4", 15}, {"c.mkv", 0}, {"d.gif", 256}}) {
+    const CommandLine line = parseCommandLine({"--video", file});
+    ASSERT_EQ(line.outcome, CommandLine::Outcome::Render) << file << ": " << line.problem.message;
+    EXPECT_EQ(*line.options.videoFile, file);
+    EXPECT_EQ(line.options.intervalMs, 33) << file;
+    EXPECT_EQ(line.options.videoQuality, quality) << file;
+  }
+}
+
+TEST(VideoOptions, TheIntervalAndQualityAreTakenAtTheEndsOfTheirRanges) {
+  for (const auto& [interval, quality] : {std::pair{"1", "0"}, {"1000", "63"}}) {
+    const CommandLine line = parseCommandLine({"--video", "v.webm", "--interval", interval, "--quality", quality});
+    ASSERT_EQ(line.outcome, CommandLine::Outcome::Render) << line.problem.message;
+    EXPECT_EQ(line.options.intervalMs, std::stoi(interval));
+    EXPECT_EQ(line.options.videoQuality, std::stoi(quality));
+  }
+}
+
+struct UsageCase {
+  std::vector<std::string> args;
+  const char* message;
+};
+
+TEST(VideoOptions, UsageErrorsSayWhatIsWrong) {
+  const UsageCase cases[] = {
+      {{"--video", "credits.avi"}, "--video credits.avi: unknown extension; known are .webm, .mp4, .mkv, .gif"},
+      {{"--video", "out/.webm"}, "unknown extension"},
+      {{"--video", "credits"}, "unknown extension"},
+      {{"--interval", "40"}, "--interval needs --video"},
+      {{"--quality", "20"}, "--quality needs --video"},
+      {{"--video", "v.mp4", "--interval", "0"}, "--interval wants milliseconds from 1 to 1000, not '0'"},
+      {{"--video", "v.mp4", "--interval", "1001"}, "not '1001'"},
+      {{"--video", "v.mp4", "--interval", "3.5"}, "not '3.5'"},
+      {{"--video", "v.mp4", "--quality", "52"}, "--quality for .mp4 wants a whole number from 0 to 51, not '52'"},
+      {{"--video", "v.webm", "--quality", "64"}, "from 0 to 63"},
+      {{"--video", "v.gif", "--quality", "3"}, "from 4 to 256"},
+      {{"--video", "v.mkv", "--quality", "10"}, "--quality does not apply to .mkv, which is lossless"},
+  };
+  for (const UsageCase& usage : cases) {
+    const CommandLine line = parseCommandLine(usage.args);
+    ASSERT_EQ(line.outcome, CommandLine::Outcome::Error) << usage.message;
+    EXPECT_EQ(line.problem.exitCode, kExitUsage);
+    EXPECT_NE(line.problem.message.find(usage.message), std::string::npos) << line.problem.message;
+  }
+}
+
+}  // namespace
+}  // namespace credits_render
