@@ -11,14 +11,31 @@
 # connect to display". Here the server chooses a free number itself
 # (-displayfd, under its own lock) and tells it only once it accepts
 # connections, and -noreset keeps it accepting for the whole run.
+#
+# on_virtual_display.sh --window-manager WM COMMAND...: a fresh display
+# even when DISPLAY is set, with the window manager WM (openbox) running
+# on it before COMMAND starts. For tests that press keys through the X
+# server: those go to whatever has the focus on the display, so they need
+# one of their own.
 set -euo pipefail
 
-if [ -n "${DISPLAY:-}" ]; then exec "$@"; fi
+window_manager=
+if [ "${1:-}" = "--window-manager" ]; then
+  window_manager=$2
+  shift 2
+elif [ -n "${DISPLAY:-}" ]; then
+  exec "$@"
+fi
 
 SCREEN=${VIRTUAL_SCREEN:-1280x1024x24}
 work=$(mktemp -d -t credits-display.XXXXXX)
 server=
+manager=
 cleanup() {
+  if [ -n "$manager" ]; then
+    kill "$manager" 2>/dev/null || true
+    wait "$manager" 2>/dev/null || true
+  fi
   if [ -n "$server" ]; then
     kill "$server" 2>/dev/null || true
     # The server removes its lock and sockets on the way out; waiting keeps
@@ -51,6 +68,24 @@ if [ -z "$number" ]; then
 fi
 xauth -q -f "$XAUTHORITY" add ":$number" . "$cookie"
 export DISPLAY=":$number"
+
+# The manager says it runs by a property on the root window
+# (_NET_SUPPORTING_WM_CHECK); a window shown before that would not be
+# managed.
+if [ -n "$window_manager" ]; then
+  "$window_manager" >"$work/manager.log" 2>&1 &
+  manager=$!
+  for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+    if ! kill -0 "$manager" 2>/dev/null; then break; fi
+    sleep 0.05
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "on_virtual_display.sh: the window manager ($window_manager) did not start:" >&2
+    cat "$work/manager.log" >&2
+    exit 1
+  fi
+fi
 
 status=0
 "$@" || status=$?
