@@ -31,6 +31,9 @@ class DeliveredInput final : public QAbstractNativeEventFilter {
   int buttonReleases = 0;
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ private:
+  int inputExtension_;
 };
 
 class RealKeysTest : public ::testing::Test {
@@ -44,13 +47,14 @@ class RealKeysTest : public ::testing::Test {
   // Presses `keysym` (with Shift when `shift` is set) and waits until the
   // program has received the press.
   void press(unsigned long keysym, bool shift = false);
-  // Clicks the middle of `widget` and waits until the program has the
-  // button's release; then moves the pointer out of the way, so that no
-  // control shows the pointer over it.
+  // Clicks the middle of `widget` once no other window covers it there,
+  // and waits until the program has the button's release; then moves the
+  // pointer out of the way, so that no control shows the pointer over it.
   void click(QWidget& widget);
   // The window's close box, through the window manager.
   void requestClose(QWidget& window);
-  // Waits until `window` is the active window; false if it never becomes it.
+  // Waits until `window` is the active window and the X server gives it
+  // the keys; false if it never becomes it.
   static bool becomesActive(QWidget& window);
   // The focused widget's name, or "nothing".
   static std::string focused();

@@ -41,6 +41,24 @@ void XTestInput::click(QPoint screenPoint) {
   flush();
 }
 
+bool XTestInput::clickWouldReach(QPoint screenPoint, std::uintptr_t window) {
+  // Down from the root through the mapped window that holds the point at
+  // each level; the deepest one is where the server delivers the click.
+  const Window root = DefaultRootWindow(display_);
+  Window level = root;
+  for (;;) {
+    if (level == static_cast<Window>(window)) return true;
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(display_, root, level, screenPoint.x(), screenPoint.y(), &x, &y, &child) ||
+        child == None) {
+      return false;
+    }
+    level = child;
+  }
+}
+
 void XTestInput::requestClose(std::uintptr_t window) {
   XEvent event{};
   event.xclient.type = ClientMessage;

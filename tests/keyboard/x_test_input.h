@@ -28,6 +28,10 @@ class XTestInput {
   void click(QPoint screenPoint);
   // Moves the pointer to `screenPoint`, clicking nothing.
   void movePointer(QPoint screenPoint);
+  // Whether a click at `screenPoint` would land in the top-level window
+  // `window` (or a window inside it): no other window lies over it there,
+  // the window manager's frames and decorations included.
+  bool clickWouldReach(QPoint screenPoint, std::uintptr_t window);
   // Asks the window manager to close the top-level window `window`, as its
   // close box does.
   void requestClose(std::uintptr_t window);
