@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "app/dialog_font.h"
 #include "gl/font_module.h"
@@ -128,9 +129,13 @@ RealKeysTest::~RealKeysTest() {
 
 About& RealKeysTest::openAbout() {
   click(*main_->Command1);
-  About& about = *main_->aboutForm();
-  if (!about.isLoaded() || !becomesActive(aboutWindow())) ADD_FAILURE() << "the About window did not take the keyboard";
-  return about;
+  About* about = main_->aboutForm();
+  // What follows an opening acts on the About window; without one it would
+  // reach through a null window and end the whole program, not this test.
+  if (about == nullptr || !about->isLoaded() || !becomesActive(*about->window())) {
+    throw std::runtime_error("the About window did not open with the keyboard");
+  }
+  return *about;
 }
 
 void RealKeysTest::press(unsigned long keysym, bool shift) {

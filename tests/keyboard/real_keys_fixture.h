@@ -42,7 +42,7 @@ class RealKeysTest : public ::testing::Test {
   ~RealKeysTest() override;
 
   // Clicks About with the mouse, then waits until the About window has the
-  // keyboard.
+  // keyboard; throws, ending the test, when it never gets it.
   About& openAbout();
   // Presses `keysym` (with Shift when `shift` is set) and waits until the
   // program has received the press.
