@@ -41,6 +41,15 @@ struct PixelSize {
   std::int32_t height;
 };
 
+// Shows the window with the keyboard. A window manager may leave a window
+// that a program shows without it (openbox does, for a tool window), which
+// would keep the keys in the disabled main window: Esc would do nothing
+// until the user clicked into About.
+void showActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+}
+
 PixelSize roundedSize(QSizeF size) {
   return {DynamicNumber::real(size.width()).toInt32(), DynamicNumber::real(size.height()).toInt32()};
 }
@@ -106,7 +115,7 @@ void About::Form_Resize() {
   const PixelSize size = roundedSize(picMain_->innerDeviceSize());
   openGLcontrol().setupView(size.width, size.height);
   // Modeless, without an owner; nothing happens when already visible.
-  if (picMain_->onScreen()) window_->show();
+  if (picMain_->onScreen() && !window_->isVisible()) showActive(*window_);
 }
 
 void About::Command1_Click() {
@@ -200,7 +209,11 @@ void About::terminateSurface() {
 }
 
 void About::enableMainWindow() {
-  if (mainWindow_ != nullptr) mainWindow_->setEnabled(true);
+  if (mainWindow_ == nullptr) return;
+  mainWindow_->setEnabled(true);
+  // The keyboard goes back with the window: a window manager may hand it to
+  // any other window when About goes, or leave it nowhere.
+  mainWindow_->activateWindow();
 }
 
 void About::destroyWindow() {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/embedded_window_tabs.h"
+#include "app/gl_window_host.h"
 #include "app/twips.h"
 #include "gl/opengl_control.h"
 #include "platform/device_context.h"
@@ -18,10 +18,8 @@ OnScreenPicMain::OnScreenPicMain(QWidget& aboutWindow) : PictureArea(kPicMainDes
   window->setSurfaceType(QSurface::OpenGLSurface);
   window->setFormat(win::surfaceFormatFor(openGLcontrolClass::pixelFormatRequest()));
   window_ = window;
-  container_ = QWidget::createWindowContainer(window, &aboutWindow);
+  container_ = new GlWindowHost(window, aboutWindow);
   container_->setObjectName(QStringLiteral("picMain"));
-  container_->setFocusPolicy(Qt::StrongFocus);
-  new EmbeddedWindowTabs(*window, *container_);
   geometryChanged();
   window->create();
   win::SurfaceHooks hooks;

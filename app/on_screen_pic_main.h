@@ -30,8 +30,8 @@ class OnScreenPicMain : public PicMainSurface, public PictureArea {
   void releaseDeviceContext() override;
   void setPresentGate(std::function<void()> gate) override { presentGate_ = std::move(gate); }
 
-  // The native GL window; it receives its own key events, and passes Tab
-  // and Shift+Tab on to the container.
+  // The native GL window. It never has the keyboard: picMain's widget
+  // takes the focus in its place (app/gl_window_host.h).
   QWindow* glWindow() const { return window_; }
 
   // The GL window's, which follows the screen it is on.
@@ -44,7 +44,7 @@ class OnScreenPicMain : public PicMainSurface, public PictureArea {
   void beforeSwap();
 
   QPointer<QWindow> window_;      // owned by the container
-  QPointer<QWidget> container_;   // owned by the About window
+  QPointer<QWidget> container_;   // picMain's widget, owned by the About window
   win::HDC dc_ = 0;
   std::function<void()> presentGate_;
 };

@@ -1,6 +1,8 @@
 #include "app/scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 HorizontalScrollBar::HorizontalScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
 
@@ -18,4 +20,14 @@ void HorizontalScrollBar::keyPressEvent(QKeyEvent* event) {
       return;
   }
   event->accept();
+}
+
+void HorizontalScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QStylePainter painter(this);
+  QStyleOptionFocusRect mark;
+  mark.initFrom(this);
+  mark.rect = rect().adjusted(1, 1, -1, -1);
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
 }

@@ -4,6 +4,10 @@
 // vertical bar up, towards its minimum; on a horizontal bar that makes Left
 // step towards the maximum. Here Left, Up and Page Up go towards the
 // minimum and Right, Down and Page Down towards the maximum.
+//
+// The bar takes the focus by Tab, and the style draws no mark on a focused
+// scroll bar; it gets the dotted focus rectangle that buttons and check
+// boxes show.
 #pragma once
 
 #include <QScrollBar>
@@ -14,4 +18,5 @@ class HorizontalScrollBar final : public QScrollBar {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };

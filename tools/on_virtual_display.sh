@@ -9,6 +9,12 @@
 # Only those tests move there; WAYLAND_DISPLAY stays unset, so the rest
 # stay on X. With CREDITS_WAYLAND_DISPLAY already set, that one is used.
 #
+# on_virtual_display.sh --window-manager WM COMMAND...: a fresh X display
+# even when DISPLAY is set, with the window manager WM (openbox) running
+# on it before COMMAND starts, and no compositor. For tests that press
+# keys through the X server: those go to whatever has the focus on the
+# display, so they need one of their own.
+#
 # Why not xvfb-run -a: it picks the first number without a lock file and
 # only then starts the server, so two runs at once can aim at one number;
 # and its server resets whenever its last client leaves, refusing the
@@ -19,11 +25,18 @@
 # connections, and -noreset keeps it accepting for the whole run.
 set -euo pipefail
 
+window_manager=
+if [ "${1:-}" = "--window-manager" ]; then
+  window_manager=$2
+  shift 2
+fi
+
 SCREEN=${VIRTUAL_SCREEN:-1280x1024x24}
 WAYLAND_SCREEN=${VIRTUAL_WAYLAND_SCREEN:-1024x768}
 work=$(mktemp -d -t credits-display.XXXXXX)
 server=
 compositor=
+manager=
 stop() {
   if [ -n "$1" ]; then
     kill "$1" 2>/dev/null || true
@@ -33,6 +46,7 @@ stop() {
   fi
 }
 cleanup() {
+  stop "$manager"
   stop "$server"
   stop "$compositor"
   rm -rf "$work"
@@ -69,9 +83,9 @@ start_weston() {
   done
   export CREDITS_WAYLAND_DISPLAY="$socket" CREDITS_WAYLAND_RUNTIME_DIR="$runtime"
 }
-start_weston
+if [ -z "$window_manager" ]; then start_weston; fi
 
-if [ -n "${DISPLAY:-}" ]; then
+if [ -n "${DISPLAY:-}" ] && [ -z "$window_manager" ]; then
   status=0
   "$@" || status=$?
   exit "$status"
@@ -98,6 +112,24 @@ if [ -z "$number" ]; then
 fi
 xauth -q -f "$XAUTHORITY" add ":$number" . "$cookie"
 export DISPLAY=":$number"
+
+# The manager says it runs by a property on the root window
+# (_NET_SUPPORTING_WM_CHECK); a window shown before that would not be
+# managed.
+if [ -n "$window_manager" ]; then
+  "$window_manager" >"$work/manager.log" 2>&1 &
+  manager=$!
+  for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+    if ! kill -0 "$manager" 2>/dev/null; then break; fi
+    sleep 0.05
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "on_virtual_display.sh: the window manager ($window_manager) did not start:" >&2
+    cat "$work/manager.log" >&2
+    exit 1
+  fi
+fi
 
 status=0
 "$@" || status=$?

@@ -31,7 +31,9 @@ QWindow* focusOn(WindowsTest& t, QWidget* control) {
 
 const std::vector<Focus>& focusCases() {
   static const std::vector<Focus> cases{
-      {"picMain", [](WindowsTest& t) { return &t.glWindow(); }},
+      {"picMain", [](WindowsTest& t) { return focusOn(t, t.aboutForm().picMainSurface()->widget()); }},
+      // Keys reach the GL window itself only when it is given them straight.
+      {"GlWindow", [](WindowsTest& t) { return &t.glWindow(); }},
       {"Text1", [](WindowsTest& t) { return focusOn(t, t.aboutWindow().Text1); }},
       {"HScroll1", [](WindowsTest& t) { return focusOn(t, t.aboutWindow().HScroll1); }},
       {"Check1", [](WindowsTest& t) { return focusOn(t, t.aboutWindow().Check1); }},

@@ -1,0 +1,43 @@
+// Key presses, clicks and close requests that go through the X server, as
+// a user's do: key presses and button clicks through the XTest extension,
+// which the server delivers to whatever has the focus or lies under the
+// pointer, and a window's close box through the window manager
+// (_NET_CLOSE_WINDOW). The program sees them as it sees real input; none is
+// sent to a Qt object.
+#pragma once
+
+#include <QPoint>
+#include <cstdint>
+
+struct _XDisplay;
+
+class XTestInput {
+ public:
+  // Opens its own connection to the display that DISPLAY names.
+  XTestInput();
+  ~XTestInput();
+  XTestInput(const XTestInput&) = delete;
+  XTestInput& operator=(const XTestInput&) = delete;
+
+  bool connected() const { return display_ != nullptr; }
+
+  // Presses and releases the key of `keysym` (X11/keysym.h), holding
+  // Shift for it when `shift` is set.
+  void pressKey(unsigned long keysym, bool shift = false);
+  // Moves the pointer to `screenPoint` and clicks the left button there.
+  void click(QPoint screenPoint);
+  // Moves the pointer to `screenPoint`, clicking nothing.
+  void movePointer(QPoint screenPoint);
+  // Whether a click at `screenPoint` would land in the top-level window
+  // `window` (or a window inside it): no other window lies over it there,
+  // the window manager's frames and decorations included.
+  bool clickWouldReach(QPoint screenPoint, std::uintptr_t window);
+  // Asks the window manager to close the top-level window `window`, as its
+  // close box does.
+  void requestClose(std::uintptr_t window);
+
+ private:
+  void flush();
+
+  _XDisplay* display_ = nullptr;
+};
