@@ -4,10 +4,22 @@
 #include "app/dialog_font.h"
 #include "app/error_box.h"
 #include "app/main_window.h"
+#include "platform/process_end.h"
 #include "platform/software_renderer.h"
 
+namespace {
+
+// The main window's life: shown first, and closing it ends the program.
+int runMainWindow() {
+  test mainWindow;
+  mainWindow.show();
+  return QApplication::exec();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  win::prepareSoftwareRenderer();
+  platform::prepareSoftwareRenderer();
   QApplication application(argc, argv);
   // The title of the message boxes. Set as the name rather than the display
   // name, which Qt would append to every window caption.
@@ -17,7 +29,7 @@ int main(int argc, char** argv) {
   // Lets the desktop match the windows to the installed menu entry and its
   // icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.credits"));
-  test mainWindow;
-  mainWindow.show();
-  return QApplication::exec();
+  const int status = runMainWindow();
+  platform::endBeforeWaylandTeardown(status);
+  return status;
 }

@@ -6,12 +6,13 @@
 #include <QApplication>
 #include <cstring>
 
+#include "platform/process_end.h"
 #include "platform/software_renderer.h"
 #include "support/wayland_session.h"
 
 int main(int argc, char** argv) {
   // As the programs draw.
-  win::prepareSoftwareRenderer();
+  platform::prepareSoftwareRenderer();
   bool listingOnly = false;
   for (int k = 1; k < argc; ++k) listingOnly = listingOnly || std::strcmp(argv[k], "--gtest_list_tests") == 0;
   ::testing::InitGoogleTest(&argc, argv);
@@ -19,5 +20,7 @@ int main(int argc, char** argv) {
   moveToWaylandWhenAsked();
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("credits"));
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  platform::endBeforeWaylandTeardown(result);
+  return result;
 }

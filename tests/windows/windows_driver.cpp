@@ -46,6 +46,7 @@
 #include "app/main_window.h"
 #include "gl/font_module.h"
 #include "platform/gl_context.h"
+#include "platform/process_end.h"
 #include "caption_fit.h"
 
 namespace {
@@ -167,14 +168,8 @@ int captions(test& mainWindow) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("credits"));
-  useDialogFont();
-  FontModule::setErrorSink([](const QString& message) { say(QStringLiteral("message: ") + message); });
-  const QStringList arguments = QApplication::arguments();
+// The mode the arguments name, with the main window shown.
+int drive(const QStringList& arguments) {
   test mainWindow;
   mainWindow.show();
   if (arguments.size() == 2 && arguments[1] == QLatin1String("cycle")) return cycle(mainWindow);
@@ -191,4 +186,16 @@ int main(int argc, char** argv) {
       "usage: windows_driver cycle | close-main | captions | placement | screenshot FILE | about-frame FILE N [REOPEN]\n",
       stderr);
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("credits"));
+  useDialogFont();
+  FontModule::setErrorSink([](const QString& message) { say(QStringLiteral("message: ") + message); });
+  const int status = drive(QApplication::arguments());
+  platform::endBeforeWaylandTeardown(status);
+  return status;
 }

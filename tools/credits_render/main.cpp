@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/process_end.h"
 #include "platform/software_renderer.h"
 #include "tools/credits_render/display_check.h"
 #include "tools/credits_render/platform_start.h"
@@ -14,7 +15,7 @@
 using namespace credits_render;
 
 int main(int argc, char** argv) {
-  win::prepareSoftwareRenderer();
+  platform::prepareSoftwareRenderer();
   const CommandLine line = parseCommandLine(argc, argv);
   switch (line.outcome) {
     case CommandLine::Outcome::Help:
@@ -38,5 +39,7 @@ int main(int argc, char** argv) {
   QApplication application(qtArgc, argv);
   platformStart.reset();
   QApplication::setApplicationName(QStringLiteral("credits-render"));
-  return renderCredits(line.options);
+  const int status = renderCredits(line.options);
+  platform::endBeforeWaylandTeardown(status);
+  return status;
 }
