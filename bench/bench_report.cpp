@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <string>
 
-#include "support/figure.h"
+#include "bench/support/figure.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include "platform/code_page.h"
 #include "platform/font_outlines.h"
 #include "platform/software_renderer.h"
-#include "support/bench_program.h"
-#include "support/ftgl_glyph_lists.h"
-#include "support/list_geometry.h"
+#include "bench/support/bench_program.h"
+#include "bench/support/ftgl_glyph_lists.h"
+#include "bench/support/list_geometry.h"
 #include "support/offscreen_gl.h"
 #include "support/outline_deviation.h"
-#include "support/program_face.h"
+#include "bench/support/program_face.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ double largestDeviation(const ProgramFace& programFace) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  win::prepareSoftwareRenderer();
+  platform::prepareSoftwareRenderer();
   QApplication application(argc, argv);
   FontBench bench;
   if (!bench.face()) std::fprintf(stderr, "no face for the program's font: %s\n", bench.why().c_str());

@@ -55,10 +55,10 @@
 #include "platform/software_renderer.h"
 #include "scene/font_class.h"
 #include "scene/scene_probe.h"
-#include "support/bench_program.h"
-#include "support/ftgl_glyph_lists.h"
+#include "bench/support/bench_program.h"
+#include "bench/support/ftgl_glyph_lists.h"
 #include "support/offscreen_gl.h"
-#include "support/program_face.h"
+#include "bench/support/program_face.h"
 #include "support/test_about.h"
 
 namespace {
@@ -280,7 +280,7 @@ Figures frameFigures(const CollectingReporter& results) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  win::prepareSoftwareRenderer();
+  platform::prepareSoftwareRenderer();
   QApplication application(argc, argv);
   FrameBench bench;
   if (!bench.ready()) std::fprintf(stderr, "the frame cannot be measured: %s\n", bench.problem().c_str());

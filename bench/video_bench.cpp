@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "support/bench_program.h"
+#include "bench/support/bench_program.h"
 
 namespace {
 

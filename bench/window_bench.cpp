@@ -29,11 +29,11 @@
 #include "app/main_window.h"
 #include "gl/font_module.h"
 #include "platform/software_renderer.h"
-#include "support/bench_program.h"
-#include "support/empty_gl_window.h"
-#include "support/pacing.h"
-#include "support/presented_frames.h"
-#include "support/process_clock.h"
+#include "bench/support/bench_program.h"
+#include "bench/support/empty_gl_window.h"
+#include "bench/support/pacing.h"
+#include "bench/support/presented_frames.h"
+#include "bench/support/process_clock.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ void stopped(benchmark::State& state, WindowBench& bench) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  win::prepareSoftwareRenderer();
+  platform::prepareSoftwareRenderer();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("credits"));
   WindowBench bench;

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/windows_path.h"
-
 // CREDITS_INSTALLED_DATA, set by the build from the installation's layout,
 // is the installed Data folder seen from the installed executable's folder.
 
@@ -18,6 +16,17 @@ const QString kDataFolder = QStringLiteral("Data");
 bool workingDirectoryHasDataFolder() { return QFileInfo(kDataFolder).isDir(); }
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// A path as the program writes it, "Data\Dad.BMP", in this platform's form:
+// every backslash becomes the platform's separator; a relative path stays
+// relative, so it is found under the working directory. Qt does not read a
+// backslash as a separator where the platform does not (it may be part of
+// a file name there), so it is replaced first.
+QString localPath(const QString& windowsPath) {
+  QString path = windowsPath;
+  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return QDir::toNativeSeparators(path);
+}
 
 }  // namespace
 

@@ -31,27 +31,6 @@ inline constexpr BYTE ANTIALIASED_QUALITY = 4;
 inline constexpr int WGL_FONT_LINES = 0;
 inline constexpr int WGL_FONT_POLYGONS = 1;
 
-inline constexpr int LF_FACESIZE = 32;
-
-// The logical-font record of the Windows GDI (ANSI form, 60 bytes).
-struct LOGFONTA {
-  LONG lfHeight;
-  LONG lfWidth;
-  LONG lfEscapement;
-  LONG lfOrientation;
-  LONG lfWeight;
-  BYTE lfItalic;
-  BYTE lfUnderline;
-  BYTE lfStrikeOut;
-  BYTE lfCharSet;
-  BYTE lfOutPrecision;
-  BYTE lfClipPrecision;
-  BYTE lfQuality;
-  BYTE lfPitchAndFamily;
-  CHAR lfFaceName[LF_FACESIZE];
-};
-static_assert(sizeof(LOGFONTA) == 60);
-
 struct POINTFLOAT {
   FLOAT x;
   FLOAT y;

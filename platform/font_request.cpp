@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/font_outlines.h"
+
 namespace win {
 
 glyphs::FaceRequest faceRequestOf(const LOGFONTA& font) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "glyphs/font_face.h"
-#include "platform/font_outlines.h"
+#include "platform/windows_types.h"
 
 namespace win {
 

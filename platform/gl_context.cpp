@@ -24,7 +24,10 @@ HandleTable<RenderingContext>& renderingContexts() {
   return table;
 }
 
-// The thread's current pair, as WGL keeps it.
+// The pair the program last made current, as WGL would report it. Plain
+// globals, not per thread: the program makes contexts current on its one
+// user-interface thread only. Qt keeps its own current context per thread,
+// and the calls below compare the two.
 HGLRC currentRc = 0;
 HDC currentDc = 0;
 
@@ -93,7 +96,7 @@ HGLRC wglCreateContext(HDC handle) {
     return 0;
   }
   // The driver is loaded now.
-  keepLoadedLibrariesForLeakCheck();
+  platform::keepLoadedLibrariesForLeakCheck();
   return renderingContexts().insert(std::make_unique<RenderingContext>(RenderingContext{std::move(context)}));
 }
 

@@ -16,7 +16,7 @@
 #include <cstddef>
 #endif
 
-namespace win {
+namespace platform {
 
 #ifdef CREDITS_LEAK_CHECKED
 namespace {
@@ -34,7 +34,7 @@ int keepLoaded(dl_phdr_info* info, std::size_t, void*) {
 
 void keepLoadedLibrariesForLeakCheck() { dl_iterate_phdr(keepLoaded, nullptr); }
 
-}  // namespace win
+}  // namespace platform
 
 // A driver that fails to start is opened and closed again inside one call
 // (Mesa's loader does both while Qt asks for a pixel format), before
@@ -44,9 +44,9 @@ void keepLoadedLibrariesForLeakCheck() { dl_iterate_phdr(keepLoaded, nullptr); }
 // takes the place of the C library's for every library in the process.
 extern "C" int dlclose(void*) { return 0; }
 
-namespace win {
+namespace platform {
 #else
 void keepLoadedLibrariesForLeakCheck() {}
 #endif
 
-}  // namespace win
+}  // namespace platform

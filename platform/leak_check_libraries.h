@@ -6,9 +6,9 @@
 // until the end instead; elsewhere this does nothing.
 #pragma once
 
-namespace win {
+namespace platform {
 
 // Marks each shared library loaded now as never to be unloaded.
 void keepLoadedLibrariesForLeakCheck();
 
-}  // namespace win
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include <malloc.h>
 #endif
 
-namespace win {
+namespace platform {
 namespace {
 
 constexpr int kKeptFreeHeap = 64 << 20;
@@ -36,4 +36,4 @@ void prepareSoftwareRenderer() {
   keepFreedHeap();
 }
 
-}  // namespace win
+}  // namespace platform

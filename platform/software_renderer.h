@@ -5,7 +5,7 @@
 // matters.
 #pragma once
 
-namespace win {
+namespace platform {
 
 // - Rasterizer threads: llvmpipe starts one per core, and bins each frame's
 //   triangles on the calling thread for them to fill. The text makes tens
@@ -28,4 +28,4 @@ void prepareSoftwareRenderer();
 // machine with `cores` cores: empty where its own default is already none.
 const char* rasterizerThreadsFor(unsigned cores);
 
-}  // namespace win
+}  // namespace platform

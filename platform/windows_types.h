@@ -65,6 +65,27 @@ inline constexpr DWORD PFD_SUPPORT_OPENGL = 0x00000020;
 inline constexpr BYTE PFD_TYPE_RGBA = 0;
 inline constexpr BYTE PFD_MAIN_PLANE = 0;
 
+inline constexpr int LF_FACESIZE = 32;
+
+// The logical-font record of the Windows GDI (ANSI form, 60 bytes).
+struct LOGFONTA {
+  LONG lfHeight;
+  LONG lfWidth;
+  LONG lfEscapement;
+  LONG lfOrientation;
+  LONG lfWeight;
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  CHAR lfFaceName[LF_FACESIZE];
+};
+static_assert(sizeof(LOGFONTA) == 60);
+
 // Version record of GetVersionExA: the 148-byte ANSI form.
 struct OSVERSIONINFOA {
   DWORD dwOSVersionInfoSize;

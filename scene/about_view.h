@@ -1,6 +1,8 @@
 // What the scene reads of the About window: its public numbers a and i and
-// its picture area picMain. The window implements it; so does the offscreen
-// renderer, which has no window.
+// its picture area picMain. The About object (app/about.h) implements it,
+// both in the program and in the offscreen renderer, which drives the same
+// About object with an offscreen picMain; the scene's tests implement it
+// with no window at all (tests/support/test_about.h).
 #pragma once
 
 #include <QString>
@@ -39,7 +41,7 @@ class PictureBox {
   virtual std::uint32_t Point(int x, int y) const = 0;
   // Point(x, y) for x = 0 .. count - 1 into `out`: the same colours, for a
   // caller that reads the whole picture.
-  virtual void PointRow(int y, std::uint32_t* out, int count) const {
+  virtual void pointRow(int y, std::uint32_t* out, int count) const {
     for (int x = 0; x < count; ++x) out[x] = Point(x, y);
   }
 

@@ -41,4 +41,4 @@ bool PictureArea::loadPicture(const QString& path, QString& error) {
 
 std::uint32_t PictureArea::Point(int x, int y) const { return win::pixelColor(picture_, x, y); }
 
-void PictureArea::PointRow(int y, std::uint32_t* out, int count) const { win::pixelRow(picture_, y, out, count); }
+void PictureArea::pointRow(int y, std::uint32_t* out, int count) const { win::pixelRow(picture_, y, out, count); }

@@ -32,7 +32,7 @@ class PictureArea : public PictureBox {
   double ScaleWidth() const override { return width_ / twips::kPerPixel; }
   double ScaleHeight() const override { return height_ / twips::kPerPixel; }
   std::uint32_t Point(int x, int y) const override;
-  void PointRow(int y, std::uint32_t* out, int count) const override;
+  void pointRow(int y, std::uint32_t* out, int count) const override;
 
   // The ratio of an area without a window; one with a window reports its
   // window's.

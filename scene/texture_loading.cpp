@@ -139,7 +139,7 @@ void fontClass::pictureToBytes(PictureBox& picture, PixelBuffer& buffer) {
   buffer.bytes.resize(3 * width * height);
   std::vector<std::uint32_t> row(width);
   for (std::size_t y = 0; y < height; ++y) {
-    picture.PointRow(static_cast<int>(y), row.data(), static_cast<int>(width));
+    picture.pointRow(static_cast<int>(y), row.data(), static_cast<int>(width));
     std::uint8_t* out = &buffer.bytes[3 * width * (height - 1 - y)];
     for (const std::uint32_t colour : row) {
       *out++ = static_cast<std::uint8_t>(colour & 0xFFU);

@@ -1,4 +1,4 @@
-#include "support/bench_program.h"
+#include "bench/support/bench_program.h"
 
 #include <cmath>
 #include <cstdio>

@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "support/collecting_reporter.h"
-#include "support/figure.h"
+#include "bench/support/collecting_reporter.h"
+#include "bench/support/figure.h"
 
 using FigureMaker = std::function<Figures(const CollectingReporter& results)>;
 

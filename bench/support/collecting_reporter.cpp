@@ -1,4 +1,4 @@
-#include "support/collecting_reporter.h"
+#include "bench/support/collecting_reporter.h"
 
 #include <algorithm>
 #include <unistd.h>

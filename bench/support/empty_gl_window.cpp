@@ -1,4 +1,4 @@
-#include "support/empty_gl_window.h"
+#include "bench/support/empty_gl_window.h"
 
 #include <GL/gl.h>
 

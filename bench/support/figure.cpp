@@ -1,4 +1,4 @@
-#include "support/figure.h"
+#include "bench/support/figure.h"
 
 #include <QFile>
 #include <QJsonArray>

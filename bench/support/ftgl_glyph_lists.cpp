@@ -1,4 +1,4 @@
-#include "support/ftgl_glyph_lists.h"
+#include "bench/support/ftgl_glyph_lists.h"
 
 #include <FTGL/ftgl.h>
 

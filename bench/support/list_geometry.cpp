@@ -1,4 +1,4 @@
-#include "support/list_geometry.h"
+#include "bench/support/list_geometry.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "support/pacing.h"
+#include "bench/support/pacing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "support/presented_frames.h"
+#include "bench/support/presented_frames.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
 #include "app/about.h"
-#include "support/process_clock.h"
+#include "bench/support/process_clock.h"
 
 PresentedFrames::PresentedFrames(About& about) : about_(about), lastDrawn_(about.framesDrawn()) {
   connection_ = QObject::connect(about.window()->Timer1, &QTimer::timeout, [this] { tick(); });

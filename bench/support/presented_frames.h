@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "support/thread_clock.h"
+#include "bench/support/thread_clock.h"
 
 class About;
 class QEventLoop;

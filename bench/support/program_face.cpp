@@ -1,4 +1,4 @@
-#include "support/program_face.h"
+#include "bench/support/program_face.h"
 
 #include "glyphs/font_face.h"
 #include "platform/font_outlines.h"

@@ -1,4 +1,4 @@
-#include "support/thread_clock.h"
+#include "bench/support/thread_clock.h"
 
 #include <dirent.h>
 #include <sys/syscall.h>

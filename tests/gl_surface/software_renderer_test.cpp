@@ -39,7 +39,7 @@ TEST(SoftwareRenderer, NoRasterizerThreadsWhereTheDriverWouldStartSome) {
   // 0: the count is unknown, and the driver's own default is kept; with
   // one core the driver starts none.
   const CoresCase cases[] = {{0, ""}, {1, ""}, {2, "0"}, {15, "0"}, {256, "0"}};
-  for (const CoresCase& c : cases) EXPECT_STREQ(win::rasterizerThreadsFor(c.cores), c.threads) << c.cores;
+  for (const CoresCase& c : cases) EXPECT_STREQ(platform::rasterizerThreadsFor(c.cores), c.threads) << c.cores;
 }
 
 int threadsNamed(const std::string& prefix) {
