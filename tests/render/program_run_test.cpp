@@ -21,6 +21,16 @@ struct Variable {
   const char* value;
 };
 
+// No server of either kind named, nor a platform asked for.
+const std::vector<Variable> kNoDisplayServer = {
+    {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}, {"XDG_SESSION_TYPE", nullptr}};
+
+std::vector<Variable> withNoDisplayServer(Variable also) {
+  std::vector<Variable> variables = kNoDisplayServer;
+  variables.push_back(also);
+  return variables;
+}
+
 // Makes what a case needs in its temporary directory.
 using Preparation = void (*)(const QString& dir);
 
@@ -154,8 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{.name = "Done", .args = {"--frames", "1", "--trace", "@/t.csv"}},
         EndCase{.name = "BadOption", .args = {"--frames", "0"}, .exitCode = 2, .message = "--frames"},
         EndCase{.name = "UnknownOption", .args = {"--fast"}, .exitCode = 2, .message = "--fast"},
-        EndCase{.name = "NoDisplay", .args = {"--frames", "1"}, .environment = {{"DISPLAY", nullptr}},
-                .exitCode = 1, .message = "tried xcb (DISPLAY is not set)"},
         EndCase{.name = "MissingNamesFile", .args = {"--names", "@/none.txt"}, .exitCode = 1,
                 .message = "@/none.txt"},
         EndCase{.name = "UnwritableTrace", .args = {"--trace", "@/no/such/dir/t.csv"}, .exitCode = 1,
@@ -199,6 +207,24 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{.name = "FrameOverADirectory", .args = {"--frames", "1", "--size", "32x24", "--png", "@/frames"},
                 .prepare = frameNameTaken, .exitCode = 1,
                 .message = "cannot write frame image @/frames/frame-000001.png: Is a directory"},
+
+        // With no display server named, EGL draws without one; when it
+        // cannot either, the one line names all that was tried.
+        EndCase{.name = "NoDisplayServer", .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = kNoDisplayServer},
+        EndCase{.name = "NoDisplayServerNorEglVendor", .args = {"--frames", "1"},
+                .environment = withNoDisplayServer({"__EGL_VENDOR_LIBRARY_FILENAMES", "@/none.json"}),
+                .exitCode = 1,
+                .message = "tried xcb (DISPLAY is not set), EGL on Mesa's surfaceless platform (the EGL library "
+                           "offers no EGL_MESA_platform_surfaceless)"},
+        EndCase{.name = "NoDisplayServerNorEglDriver", .args = {"--frames", "1"},
+                .environment = withNoDisplayServer({"GALLIUM_DRIVER", "nonexistent"}), .exitCode = 1,
+                .message = "tried xcb (DISPLAY is not set), EGL on Mesa's surfaceless platform (eglInitialize "
+                           "failed: EGL_NOT_INITIALIZED)"},
+        EndCase{.name = "NoDisplayButAWaylandOneNamed", .args = {"--frames", "1"},
+                .environment = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "nowhere-0"}, {"QT_QPA_PLATFORM", nullptr},
+                                {"XDG_SESSION_TYPE", nullptr}},
+                .exitCode = 1, .message = "tried xcb (DISPLAY is not set); with neither DISPLAY nor WAYLAND_DISPLAY"},
 
         // The platforms Qt would try, tried first; Qt's fallbacks kept.
         EndCase{.name = "WaylandNowhere", .args = {"--frames", "1"},

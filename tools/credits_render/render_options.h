@@ -23,6 +23,7 @@ struct RenderOptions {
   std::optional<std::string> traceFile;
   std::vector<std::int64_t> reopenAt;    // ascending, each once, all <= frames
   ProgressMode progress = ProgressMode::Auto;
+  bool strict = false;                   // a name not drawn as written is an error
 };
 
 constexpr int kMaxSide = 8192;
