@@ -20,6 +20,8 @@ PACKAGES += debhelper lintian devscripts
 # The tests that run the windows on Wayland: a headless compositor (its
 # screenshooter too) and Qt's Wayland platform.
 PACKAGES += weston qt6-wayland
+# credits-render with no display server: EGL on Mesa's surfaceless platform.
+PACKAGES += libegl-dev
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
@@ -30,7 +32,7 @@ ON_DISPLAY = tools/on_virtual_display.sh
 .PHONY: run test build deps bench asan-test asan-build tsan-test package fuzz
 
 # Without a display there is no window to show, so `make run` renders a
-# short preview offscreen instead, on a virtual display (GL needs one).
+# short preview offscreen instead, with no display server (EGL).
 PREVIEW := $(BUILD)/preview
 PREVIEW_FRAMES := 300
 PREVIEW_EVERY := 60
@@ -39,9 +41,9 @@ run: build
 ifdef DISPLAY
 	./$(BUILD)/app/credits
 else
-	@echo "No display (DISPLAY is not set): rendering a short preview offscreen on a virtual display instead."
+	@echo "No display (DISPLAY is not set): rendering a short preview offscreen instead."
 	@rm -rf $(PREVIEW) && mkdir -p $(PREVIEW)
-	$(ON_DISPLAY) ./$(BUILD)/tools/credits_render/credits-render --frames $(PREVIEW_FRAMES) \
+	./$(BUILD)/tools/credits_render/credits-render --frames $(PREVIEW_FRAMES) \
 	  --sheet $(PREVIEW)/contact-sheet.png --png $(PREVIEW)/frames --every $(PREVIEW_EVERY)
 	@echo "Preview of $(PREVIEW_FRAMES) frames written to $(PREVIEW)/:"
 	@echo "  contact sheet: $(PREVIEW)/contact-sheet.png"

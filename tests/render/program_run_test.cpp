@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <iostream>
 
 #include "render_program.h"
@@ -44,6 +45,8 @@ struct EndCase {
   Preparation prepare = nullptr;
   // Run in the temporary directory instead of the repository's root.
   bool inTemporaryDirectory = false;
+  // About falling back to the tests' X display: left out without one.
+  bool needsTheTestsDisplay = false;
   // Run under an address-space limit a little over the names reader's
   // bound, which a reader that holds the whole input would pass.
   bool boundedMemory = false;
@@ -110,6 +113,7 @@ TEST_P(ProgramEnd, EndsWithItsCodeAndAtMostOneLineOfMessage) {
   if (end.boundedMemory && !kAddressSpaceCanBeLimited) {
     std::cout << "[   NOTE   ] run without its address-space limit: the build has AddressSanitizer\n";
   }
+  if (end.needsTheTestsDisplay && std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display is set";
   QTemporaryDir dir;
   if (end.prepare != nullptr) end.prepare(dir.path());
   const ProgramRun run = runCase(end, dir.path());
@@ -248,11 +252,13 @@ INSTANTIATE_TEST_SUITE_P(
                            "plugin \"xcbxyz\""},
         EndCase{.name = "QtsFallbackFromWayland",
                 .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
-                .environment = {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "nowhere-0"}}},
+                .environment = {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "nowhere-0"}},
+                .needsTheTestsDisplay = true},
         EndCase{.name = "AWaylandSessionFallsBackToX11",
                 .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
                 .environment = {{"QT_QPA_PLATFORM", nullptr}, {"XDG_SESSION_TYPE", "wayland"},
-                                {"WAYLAND_DISPLAY", "nowhere-0"}}},
+                                {"WAYLAND_DISPLAY", "nowhere-0"}},
+                .needsTheTestsDisplay = true},
 
         // A FIFO in place of an image: the picture is refused as a missing
         // one is, and the run goes on.
@@ -269,6 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
 class NoOpenGl : public ::testing::TestWithParam<std::vector<Variable>> {};
 
 TEST_P(NoOpenGl, IsAFailureWithItsReasonAndWritesNoFrame) {
+  // Without a display the driver is EGL's, whose failure is the display check's.
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display is set";
   QTemporaryDir dir;
   ProgramSetting setting;
   setVariables(GetParam(), dir.path(), setting);
