@@ -23,6 +23,8 @@ PACKAGES += weston qt6-wayland
 # credits-render --video: FFmpeg's libraries write the videos; ffprobe
 # (in ffmpeg) is the independent reader the video tests check them with.
 PACKAGES += libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libavfilter-dev ffmpeg
+# credits-render with no display server: EGL on Mesa's surfaceless platform.
+PACKAGES += libegl-dev
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
@@ -33,7 +35,7 @@ ON_DISPLAY = tools/on_virtual_display.sh
 .PHONY: run test build deps bench asan-test asan-build tsan-test package fuzz
 
 # Without a display there is no window to show, so `make run` renders a
-# short preview offscreen instead, on a virtual display (GL needs one).
+# short preview offscreen instead, with no display server (EGL).
 PREVIEW := $(BUILD)/preview
 PREVIEW_FRAMES := 300
 PREVIEW_EVERY := 60
@@ -42,9 +44,9 @@ run: build
 ifdef DISPLAY
 	./$(BUILD)/app/credits
 else
-	@echo "No display (DISPLAY is not set): rendering a short preview offscreen on a virtual display instead."
+	@echo "No display (DISPLAY is not set): rendering a short preview offscreen instead."
 	@rm -rf $(PREVIEW) && mkdir -p $(PREVIEW)
-	$(ON_DISPLAY) ./$(BUILD)/tools/credits_render/credits-render --frames $(PREVIEW_FRAMES) \
+	./$(BUILD)/tools/credits_render/credits-render --frames $(PREVIEW_FRAMES) \
 	  --sheet $(PREVIEW)/contact-sheet.png --png $(PREVIEW)/frames --every $(PREVIEW_EVERY)
 	@echo "Preview of $(PREVIEW_FRAMES) frames written to $(PREVIEW)/:"
 	@echo "  contact sheet: $(PREVIEW)/contact-sheet.png"

@@ -5,9 +5,15 @@
 
 #include "gl/font_module.h"
 
-void showErrorBox(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
+namespace {
+void showBox(QMessageBox::Icon icon, const QString& message) {
+  QMessageBox box(icon, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
   box.exec();
 }
+}  // namespace
+
+void showErrorBox(const QString& message) { showBox(QMessageBox::Critical, message); }
+
+void showWarningBox(const QString& message) { showBox(QMessageBox::Warning, message); }
 
 void useErrorBox() { FontModule::setErrorSink(showErrorBox); }

@@ -7,5 +7,9 @@
 // button, under the application's title, and returns when it is dismissed.
 void showErrorBox(const QString& message);
 
+// The same box with the warning icon: for what the program does all the
+// same, but the user should know.
+void showWarningBox(const QString& message);
+
 // Makes showErrorBox the output of FontModule::ShowError.
 void useErrorBox();

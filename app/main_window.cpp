@@ -8,11 +8,13 @@
 #include <limits>
 
 #include "app/about.h"
+#include "app/error_box.h"
 #include "app/on_screen_pic_main.h"
 #include "app/screen_placement.h"
 #include "app/twips.h"
 #include "gl/font_module.h"
 #include "scene/credit_names.h"
+#include "scene/name_losses.h"
 
 namespace {
 
@@ -71,7 +73,18 @@ void test::Command2_Click() {
     FontModule::ShowError(QStringLiteral("The list is full: it holds at most %1 names.").arg(kMaxCreditNames));
     return;
   }
-  List1->addItem(Text1->text());
+  const QString name = Text1->text();
+  List1->addItem(name);
+  warnIfNotDrawnAsTyped(name, List1->count() - 1);
+}
+
+// The name is in the list already: the warning only says what the credits
+// will make of it.
+void test::warnIfNotDrawnAsTyped(const QString& name, int position) {
+  const QStringList losses = lossDescriptions(nameLosses(name, position));
+  if (losses.isEmpty()) return;
+  showWarningBox(QStringLiteral("The name is added, but it is not drawn as typed:\n") +
+                 losses.join(QLatin1Char('\n')));
 }
 
 void test::Command1_Click() {

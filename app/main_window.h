@@ -42,6 +42,7 @@ class test final : public QWidget {
   void Form_Load();
   void Command1_Click();
   void Command2_Click();
+  void warnIfNotDrawnAsTyped(const QString& name, int position);
   About& about();
 
   std::unique_ptr<About> about_;

@@ -2,6 +2,7 @@
 
 #include <QOpenGLContext>
 
+#include "platform/gl_context.h"
 #include "platform/handle_table.h"
 
 namespace win {
@@ -21,11 +22,23 @@ HDC createSurfaceDc(QSurface* surface, SurfaceHooks hooks) {
   return deviceContexts().insert(std::move(dc));
 }
 
+HDC createSurfacelessDc(SurfaceHooks hooks) {
+  auto dc = std::make_unique<DeviceContext>();
+  dc->hooks = std::move(hooks);
+  return deviceContexts().insert(std::move(dc));
+}
+
 void releaseSurfaceDc(HDC handle) {
   DeviceContext* dc = deviceContexts().find(handle);
   if (dc == nullptr) return;
-  QOpenGLContext* current = QOpenGLContext::currentContext();
-  if (current != nullptr && current->surface() == dc->surface) current->doneCurrent();
+  if (dc->surface == nullptr) {
+    // Nothing but the program's own record says where a surfaceless
+    // context is current.
+    if (wglGetCurrentDC() == handle) wglMakeCurrent(0, 0);
+  } else {
+    QOpenGLContext* current = QOpenGLContext::currentContext();
+    if (current != nullptr && current->surface() == dc->surface) current->doneCurrent();
+  }
   deviceContexts().erase(handle);
 }
 

@@ -10,13 +10,22 @@
 #include "platform/handle_table.h"
 #include "platform/late_window_surface.h"
 #include "platform/leak_check_libraries.h"
+#include "platform/surfaceless_egl.h"
 #include "platform/unasked_alpha.h"
 
 namespace win {
 
 namespace {
+// One of the two: a context of Qt's platform, for a device context with a
+// surface, or an EGL context for a surfaceless one.
 struct RenderingContext {
   std::unique_ptr<QOpenGLContext> context;
+  std::unique_ptr<EglContext> eglContext;
+
+  bool isCurrent() const {
+    if (eglContext != nullptr) return eglContext->isCurrent();
+    return context.get() == QOpenGLContext::currentContext();
+  }
 };
 
 HandleTable<RenderingContext>& renderingContexts() {
@@ -31,18 +40,45 @@ HandleTable<RenderingContext>& renderingContexts() {
 HGLRC currentRc = 0;
 HDC currentDc = 0;
 
+bool anyContextCurrent() { return QOpenGLContext::currentContext() != nullptr || EglContext::anyCurrent(); }
+
 void releaseCurrent() {
   if (QOpenGLContext* current = QOpenGLContext::currentContext()) current->doneCurrent();
+  EglContext::releaseCurrent();
   currentRc = 0;
   currentDc = 0;
 }
 
 std::string deviceContextName(HDC handle) { return "device context " + std::to_string(handle); }
 
-bool makePairCurrent(DeviceContext& dc, RenderingContext& context) {
-  if (!context.context->makeCurrent(dc.surface)) return false;
-  if (dc.hooks.madeCurrent) dc.hooks.madeCurrent(*context.context);
+// A surfaceless device context takes only an EGL context, a surface only
+// one of Qt's.
+bool makePairCurrent(DeviceContext& dc, HGLRC rc, RenderingContext& context) {
+  if (dc.surface == nullptr) {
+    if (context.eglContext == nullptr || !context.eglContext->makeCurrent()) return false;
+  } else {
+    if (context.context == nullptr || !context.context->makeCurrent(dc.surface)) return false;
+  }
+  if (dc.hooks.madeCurrent) dc.hooks.madeCurrent(rc);
   return true;
+}
+
+// The context for the device context's kind of surface; the reason is
+// given to reportFailure when none can be made.
+std::unique_ptr<RenderingContext> makeContextFor(const DeviceContext& dc, HDC handle, const char* call) {
+  auto made = std::make_unique<RenderingContext>();
+  if (dc.surface == nullptr) {
+    made->eglContext = EglContext::create(call);
+    if (made->eglContext == nullptr) return nullptr;
+    return made;
+  }
+  made->context = std::make_unique<QOpenGLContext>();
+  made->context->setFormat(dc.format);
+  if (!made->context->create()) {
+    reportFailure(call, "the platform cannot make an OpenGL context for " + deviceContextName(handle));
+    return nullptr;
+  }
+  return made;
 }
 
 // A context made current on a window before the platform has made the
@@ -52,12 +88,12 @@ bool makePairCurrent(DeviceContext& dc, RenderingContext& context) {
 // pending events first.
 void makeCurrentAgainOnceShown(HDC handle, HGLRC rc, DeviceContext& dc, RenderingContext& context) {
   auto* window = dynamic_cast<QWindow*>(dc.surface);
-  if (window == nullptr || hasDrawableFramebuffer(*context.context)) return;
+  if (window == nullptr || context.context == nullptr || hasDrawableFramebuffer(*context.context)) return;
   onceShown(*window, *context.context, [handle, rc] {
     if (currentRc != rc || currentDc != handle) return;  // the program has moved on
     DeviceContext* shownDc = findDeviceContext(handle);
     RenderingContext* current = renderingContexts().find(rc);
-    if (shownDc != nullptr && current != nullptr) makePairCurrent(*shownDc, *current);
+    if (shownDc != nullptr && current != nullptr) makePairCurrent(*shownDc, rc, *current);
   });
 }
 
@@ -89,21 +125,17 @@ HGLRC wglCreateContext(HDC handle) {
   constexpr const char* call = "wglCreateContext";
   DeviceContext* dc = findDeviceContext(handle);
   if (!hasPixelFormat(call, dc, handle)) return 0;
-  auto context = std::make_unique<QOpenGLContext>();
-  context->setFormat(dc->format);
-  if (!context->create()) {
-    reportFailure(call, "the platform cannot make an OpenGL context for " + deviceContextName(handle));
-    return 0;
-  }
+  auto context = makeContextFor(*dc, handle, call);
+  if (context == nullptr) return 0;
   // The driver is loaded now.
   platform::keepLoadedLibrariesForLeakCheck();
-  return renderingContexts().insert(std::make_unique<RenderingContext>(RenderingContext{std::move(context)}));
+  return renderingContexts().insert(std::move(context));
 }
 
 BOOL wglMakeCurrent(HDC handle, HGLRC rc) {
   constexpr const char* call = "wglMakeCurrent";
   if (rc == 0) {
-    const bool hadCurrent = currentRc != 0 || QOpenGLContext::currentContext() != nullptr;
+    const bool hadCurrent = currentRc != 0 || anyContextCurrent();
     releaseCurrent();
     // Nothing was current: what was asked for holds, so no reason is given.
     return hadCurrent ? TRUE : FALSE;
@@ -115,7 +147,7 @@ BOOL wglMakeCurrent(HDC handle, HGLRC rc) {
     return FALSE;
   }
   if (!hasPixelFormat(call, dc, handle)) return FALSE;
-  if (!makePairCurrent(*dc, *context)) {
+  if (!makePairCurrent(*dc, rc, *context)) {
     reportFailure(call, "the platform cannot make rendering context " + std::to_string(rc) + " current on " +
                             deviceContextName(handle));
     return FALSE;
@@ -129,7 +161,7 @@ BOOL wglMakeCurrent(HDC handle, HGLRC rc) {
 BOOL wglDeleteContext(HGLRC rc) {
   RenderingContext* context = renderingContexts().find(rc);
   if (context == nullptr) return FALSE;  // nothing is left to delete: no reason to give
-  if (rc == currentRc || context->context.get() == QOpenGLContext::currentContext()) releaseCurrent();
+  if (rc == currentRc || context->isCurrent()) releaseCurrent();
   renderingContexts().erase(rc);
   return TRUE;
 }
@@ -150,9 +182,10 @@ BOOL SwapBuffers(HDC handle) {
     return FALSE;
   }
   if (dc->hooks.present) {
-    dc->hooks.present(*context->context);
+    dc->hooks.present();
     return TRUE;
   }
+  if (context->context == nullptr) return TRUE;  // a surfaceless context has nothing to swap
   if (!canPresentTo(dc->surface)) return TRUE;
   if (hasUnaskedAlpha(*context->context, dc->format)) makeFrameOpaque();
   if (dc->hooks.beforeSwap) dc->hooks.beforeSwap();

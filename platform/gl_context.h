@@ -1,4 +1,6 @@
-// The WGL context calls and SwapBuffers over QOpenGLContext.
+// The WGL context calls and SwapBuffers over QOpenGLContext, or, for an
+// offscreen target with no display server, over an EGL context
+// (platform/surfaceless_egl.h).
 //
 // Every call checks its handles first: an unknown or already deleted handle
 // makes it return FALSE (or 0) and do nothing. A call that leaves the
@@ -39,8 +41,8 @@ HDC wglGetCurrentDC();
 // Presents the back buffer of dc. Needs a context current on dc.
 BOOL SwapBuffers(HDC dc);
 
-// The Qt context behind a handle, for code of ours that needs it (an
-// offscreen target, tests); nullptr when the handle names nothing.
+// The Qt context behind a handle, for code of ours that needs it (tests);
+// nullptr when the handle names nothing or an EGL context.
 QOpenGLContext* contextOf(HGLRC rc);
 
 // How many rendering contexts are made and not deleted.

@@ -3,41 +3,47 @@
 #include <GL/gl.h>
 
 #include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 
 #include "platform/device_context.h"
+#include "platform/framebuffer_object.h"
+#include "platform/gl_context.h"
+#include "platform/surfaceless_egl.h"
 
 namespace win {
 
-OffscreenTarget::OffscreenTarget(QSize size, const QSurfaceFormat& format)
-    : size_(size), surface_(std::make_unique<QOffscreenSurface>()) {
+OffscreenTarget::OffscreenTarget(QSize size, const QSurfaceFormat& format) : size_(size) {
+  SurfaceHooks hooks;
+  hooks.madeCurrent = [this](HGLRC context) { bindFramebuffer(context); };
+  hooks.present = [] { glFlush(); };
+  if (surfacelessEglInUse()) {
+    dc_ = createSurfacelessDc(std::move(hooks));
+    return;
+  }
+  surface_ = std::make_unique<QOffscreenSurface>();
   surface_->setFormat(format);
   surface_->create();
-  SurfaceHooks hooks;
-  hooks.madeCurrent = [this](QOpenGLContext& context) { bindFramebuffer(context); };
-  hooks.present = [](QOpenGLContext&) { glFlush(); };
   dc_ = createSurfaceDc(surface_.get(), std::move(hooks));
 }
 
 OffscreenTarget::~OffscreenTarget() {
+  // The framebuffer's GL objects can only be deleted while their context
+  // is current, which releasing the device context may end.
+  if (framebuffer_ != nullptr && wglGetCurrentContext() == framebuffer_->owner()) framebuffer_->deleteObjects();
   releaseSurfaceDc(dc_);
-  // A framebuffer whose context is gone is already invalid; Qt's resource
-  // guard makes its destruction safe either way.
-  framebuffer_.reset();
 }
 
-void OffscreenTarget::bindFramebuffer(QOpenGLContext& context) {
-  if (framebuffer_ == nullptr || framebufferContext_ != &context || !framebuffer_->isValid()) {
-    framebuffer_ = std::make_unique<QOpenGLFramebufferObject>(size_, QOpenGLFramebufferObject::Depth);
-    framebufferContext_ = &context;
+void OffscreenTarget::bindFramebuffer(HGLRC context) {
+  // Handles are never reused, so a new handle is a new context, in which
+  // the old framebuffer does not exist.
+  if (framebuffer_ == nullptr || framebuffer_->owner() != context) {
+    framebuffer_ = std::make_unique<FramebufferObject>(size_, context);
   }
   framebuffer_->bind();
 }
 
 QImage OffscreenTarget::grab() const {
-  if (framebuffer_ == nullptr) return {};
-  return framebuffer_->toImage();
+  if (framebuffer_ == nullptr || wglGetCurrentContext() != framebuffer_->owner()) return {};
+  return framebuffer_->read();
 }
 
 }  // namespace win

@@ -1,5 +1,8 @@
-// An offscreen drawing surface: a QOffscreenSurface with a framebuffer
-// object of a fixed size, reached through a device context like a window.
+// An offscreen drawing surface: a framebuffer object of a fixed size,
+// reached through a device context like a window. Under Qt's platform the
+// device context has a QOffscreenSurface for its contexts to be made
+// current on; with EGL's surfaceless display (platform/surfaceless_egl.h)
+// it has no surface at all.
 //
 // The framebuffer is made (again) the first time a new context is made
 // current on the device context, and bound each time. SwapBuffers leaves the
@@ -14,10 +17,10 @@
 #include "platform/windows_types.h"
 
 class QOffscreenSurface;
-class QOpenGLContext;
-class QOpenGLFramebufferObject;
 
 namespace win {
+
+class FramebufferObject;
 
 class OffscreenTarget {
  public:
@@ -35,12 +38,11 @@ class OffscreenTarget {
   QImage grab() const;
 
  private:
-  void bindFramebuffer(QOpenGLContext& context);
+  void bindFramebuffer(HGLRC context);
 
   QSize size_;
   std::unique_ptr<QOffscreenSurface> surface_;
-  std::unique_ptr<QOpenGLFramebufferObject> framebuffer_;
-  QOpenGLContext* framebufferContext_ = nullptr;
+  std::unique_ptr<FramebufferObject> framebuffer_;
   HDC dc_ = 0;
 };
 

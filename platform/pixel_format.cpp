@@ -6,6 +6,7 @@
 #include "platform/device_context.h"
 #include "platform/failure_report.h"
 #include "platform/platform_surface_format.h"
+#include "platform/surfaceless_egl.h"
 
 namespace win {
 
@@ -13,9 +14,11 @@ namespace {
 constexpr int kOnlyFormat = 1;
 
 // Whether the platform plugin can make OpenGL contexts at all (the minimal
-// and offscreen-without-GL plugins cannot). Asked once per process.
+// and offscreen-without-GL plugins cannot), or EGL makes them in its
+// place. Asked once per process.
 bool platformHasOpenGL() {
   static const bool hasOpenGL = [] {
+    if (surfacelessEglInUse()) return true;
     QOpenGLContext probe;
     return probe.create();
   }();

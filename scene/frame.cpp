@@ -19,6 +19,7 @@
 #include "scene/device_pixels.h"
 #include "scene/font_class.h"
 #include "scene/frame_gl_contract.h"
+#include "scene/name_losses.h"
 
 // The GL state each part of the frame leaves for the next, in frame order
 // (frame_gl_contract.h). A part meets the state of the row before it; the
@@ -174,9 +175,7 @@ void fontClass::drawCreditLines() {
 }
 
 QString fontClass::creditLineText(std::int32_t line) const {
-  static const QString kProgramming = QStringLiteral("Programming: ");
-  static const QString kGratitude = QStringLiteral("Gratitude: ");
-  return (line <= 2 ? kProgramming : kGratitude) + creditName(line);
+  return creditLinePrefix(line) + creditName(line);
 }
 
 void fontClass::drawCreditLine(std::int32_t line, const ColumnView& view) {

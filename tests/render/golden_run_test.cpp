@@ -75,8 +75,8 @@ std::string firstTraceDifference(const QByteArray& expected, const QByteArray& a
   return "none";
 }
 
-ProgramRun runGolden(const QStringList& outputs) {
-  const ProgramRun run = runCreditsRender(kGoldenRun + outputs);
+ProgramRun runGolden(const QStringList& outputs, const ProgramSetting& setting = {}) {
+  const ProgramRun run = runCreditsRender(kGoldenRun + outputs, setting);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(run.errLines().isEmpty()) << run.err;
   return run;
@@ -135,6 +135,31 @@ TEST(GoldenRun, FramesOneAndHundredFiftyLookLikeTheStoredOnes) {
     }
   }
   if (regeneratingGoldens()) GTEST_SKIP() << "stored new frames in " << storedGolden(QString());
+}
+
+// With no display server named, EGL on Mesa's surfaceless platform draws
+// with the same llvmpipe: the frames are those of the tests' display byte
+// for byte, and the trace is the stored one.
+TEST(GoldenRun, WithNoDisplayServerTheFramesAndTraceAreThoseOfTheDisplay) {
+  if (regeneratingGoldens()) GTEST_SKIP() << "the stored files are made on a display";
+  QTemporaryDir onDisplay;
+  QTemporaryDir noServer;
+  const QStringList outputs = {"--png", "@", "--every", "149", "--trace", "@/trace.csv"};
+  runGolden(QStringList(outputs).replaceInStrings(QStringLiteral("@"), onDisplay.path()));
+  ProgramSetting setting;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+    setting.environment.remove(QString::fromLatin1(name));
+  }
+  runGolden(QStringList(outputs).replaceInStrings(QStringLiteral("@"), noServer.path()), setting);
+  EXPECT_EQ(contentsOf(noServer.filePath(QStringLiteral("trace.csv"))),
+            contentsOf(storedGolden(QStringLiteral("trace.csv"))));
+  const QStringList written = QDir(onDisplay.path()).entryList({QStringLiteral("frame-*.png")}, QDir::Files);
+  ASSERT_EQ(written.size(), 3);
+  for (const QString& name : written) {
+    const QByteArray frame = contentsOf(noServer.filePath(name));
+    EXPECT_FALSE(frame.isEmpty()) << name;
+    EXPECT_TRUE(frame == contentsOf(onDisplay.filePath(name))) << name << " differs from the display's";
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <iostream>
 
 #include "render_program.h"
@@ -20,6 +21,16 @@ struct Variable {
   const char* name;
   const char* value;
 };
+
+// No server of either kind named, nor a platform asked for.
+const std::vector<Variable> kNoDisplayServer = {
+    {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}, {"XDG_SESSION_TYPE", nullptr}};
+
+std::vector<Variable> withNoDisplayServer(Variable also) {
+  std::vector<Variable> variables = kNoDisplayServer;
+  variables.push_back(also);
+  return variables;
+}
 
 // Makes what a case needs in its temporary directory.
 using Preparation = void (*)(const QString& dir);
@@ -34,6 +45,8 @@ struct EndCase {
   Preparation prepare = nullptr;
   // Run in the temporary directory instead of the repository's root.
   bool inTemporaryDirectory = false;
+  // About falling back to the tests' X display: left out without one.
+  bool needsTheTestsDisplay = false;
   // Run under an address-space limit a little over the names reader's
   // bound, which a reader that holds the whole input would pass.
   bool boundedMemory = false;
@@ -101,6 +114,7 @@ TEST_P(ProgramEnd, EndsWithItsCodeAndAtMostOneLineOfMessage) {
   if (end.boundedMemory && !kAddressSpaceCanBeLimited) {
     std::cout << "[   NOTE   ] run without its address-space limit: the build has AddressSanitizer\n";
   }
+  if (end.needsTheTestsDisplay && std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display is set";
   QTemporaryDir dir;
   if (end.prepare != nullptr) end.prepare(dir.path());
   const ProgramRun run = runCase(end, dir.path());
@@ -155,8 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{.name = "Done", .args = {"--frames", "1", "--trace", "@/t.csv"}},
         EndCase{.name = "BadOption", .args = {"--frames", "0"}, .exitCode = 2, .message = "--frames"},
         EndCase{.name = "UnknownOption", .args = {"--fast"}, .exitCode = 2, .message = "--fast"},
-        EndCase{.name = "NoDisplay", .args = {"--frames", "1"}, .environment = {{"DISPLAY", nullptr}},
-                .exitCode = 1, .message = "tried xcb (DISPLAY is not set)"},
         EndCase{.name = "MissingNamesFile", .args = {"--names", "@/none.txt"}, .exitCode = 1,
                 .message = "@/none.txt"},
         EndCase{.name = "UnwritableTrace", .args = {"--trace", "@/no/such/dir/t.csv"}, .exitCode = 1,
@@ -201,6 +213,24 @@ INSTANTIATE_TEST_SUITE_P(
                 .prepare = frameNameTaken, .exitCode = 1,
                 .message = "cannot write frame image @/frames/frame-000001.png: Is a directory"},
 
+        // With no display server named, EGL draws without one; when it
+        // cannot either, the one line names all that was tried.
+        EndCase{.name = "NoDisplayServer", .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = kNoDisplayServer},
+        EndCase{.name = "NoDisplayServerNorEglVendor", .args = {"--frames", "1"},
+                .environment = withNoDisplayServer({"__EGL_VENDOR_LIBRARY_FILENAMES", "@/none.json"}),
+                .exitCode = 1,
+                .message = "tried xcb (DISPLAY is not set), EGL on Mesa's surfaceless platform (the EGL library "
+                           "offers no EGL_MESA_platform_surfaceless)"},
+        EndCase{.name = "NoDisplayServerNorEglDriver", .args = {"--frames", "1"},
+                .environment = withNoDisplayServer({"GALLIUM_DRIVER", "nonexistent"}), .exitCode = 1,
+                .message = "tried xcb (DISPLAY is not set), EGL on Mesa's surfaceless platform (eglInitialize "
+                           "failed: EGL_NOT_INITIALIZED)"},
+        EndCase{.name = "NoDisplayButAWaylandOneNamed", .args = {"--frames", "1"},
+                .environment = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "nowhere-0"}, {"QT_QPA_PLATFORM", nullptr},
+                                {"XDG_SESSION_TYPE", nullptr}},
+                .exitCode = 1, .message = "tried xcb (DISPLAY is not set); with neither DISPLAY nor WAYLAND_DISPLAY"},
+
         // The platforms Qt would try, tried first; Qt's fallbacks kept.
         EndCase{.name = "WaylandNowhere", .args = {"--frames", "1"},
                 .environment = {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "nowhere-0"}}, .exitCode = 1,
@@ -223,11 +253,13 @@ INSTANTIATE_TEST_SUITE_P(
                            "plugin \"xcbxyz\""},
         EndCase{.name = "QtsFallbackFromWayland",
                 .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
-                .environment = {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "nowhere-0"}}},
+                .environment = {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "nowhere-0"}},
+                .needsTheTestsDisplay = true},
         EndCase{.name = "AWaylandSessionFallsBackToX11",
                 .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
                 .environment = {{"QT_QPA_PLATFORM", nullptr}, {"XDG_SESSION_TYPE", "wayland"},
-                                {"WAYLAND_DISPLAY", "nowhere-0"}}},
+                                {"WAYLAND_DISPLAY", "nowhere-0"}},
+                .needsTheTestsDisplay = true},
 
         // A FIFO in place of an image: the picture is refused as a missing
         // one is, and the run goes on.
@@ -244,6 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
 class NoOpenGl : public ::testing::TestWithParam<std::vector<Variable>> {};
 
 TEST_P(NoOpenGl, IsAFailureWithItsReasonAndWritesNoFrame) {
+  // Without a display the driver is EGL's, whose failure is the display check's.
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display is set";
   QTemporaryDir dir;
   ProgramSetting setting;
   setVariables(GetParam(), dir.path(), setting);

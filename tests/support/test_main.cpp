@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/process_end.h"
@@ -18,7 +19,15 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (listingOnly) return RUN_ALL_TESTS();
   moveToWaylandWhenAsked();
+  // With no display server the tests that need none (the renderer's, which
+  // draw in programs of their own) still run; the others fail, as before.
+  // Only this process is put on Qt's offscreen platform: the programs it
+  // starts choose their own.
+  const bool noDisplayServer = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+                               std::getenv("QT_QPA_PLATFORM") == nullptr;
+  if (noDisplayServer) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
+  if (noDisplayServer) unsetenv("QT_QPA_PLATFORM");
   QApplication::setApplicationDisplayName(QStringLiteral("credits"));
   const int result = RUN_ALL_TESTS();
   platform::endBeforeWaylandTeardown(result);

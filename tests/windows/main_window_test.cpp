@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -77,6 +78,7 @@ TEST_F(MainWindow, HasItsDesignedControlsTabOrderAndFocus) {
 struct AddCase {
   const char* name;
   QString text;
+  bool warns = false;  // not drawn as typed: a warning box at each Add
 };
 void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
 
@@ -86,21 +88,87 @@ TEST_P(AddText, IsAppendedAsItIsEachTimeAndStaysInTheTextBox) {
   test& window = mainWindow();
   const QString& text = GetParam().text;
   window.Text1->setText(text);
+  MessageBoxWatcher watcher;
   QTest::mouseClick(window.Command2, Qt::LeftButton);
   QTest::mouseClick(window.Command2, Qt::LeftButton);
   const QStringList expected = defaultNames() + QStringList{text, text};
   EXPECT_EQ(entries(*window.List1), expected);
   EXPECT_EQ(window.Text1->text(), text);
   EXPECT_TRUE(errors.isEmpty());
+  EXPECT_EQ(watcher.seen.size(), GetParam().warns ? 2U : 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, AddText,
     ::testing::Values(AddCase{"Empty", QString()}, AddCase{"Plain", QStringLiteral("Zed")},
-                      AddCase{"HundredThousandCharacters", QString(100000, QLatin1Char('n'))},
+                      AddCase{"HundredThousandCharacters", QString(100000, QLatin1Char('n')), true},
                       AddCase{"Cyrillic", QStringLiteral("Тарн Осипович")},
-                      AddCase{"Emoji", QString::fromUtf8("\xf0\x9f\x98\x80 Pip \xf0\x9f\x8e\x89")}),
+                      AddCase{"Emoji", QString::fromUtf8("\xf0\x9f\x98\x80 Pip \xf0\x9f\x8e\x89"), true}),
     [](const ::testing::TestParamInfo<AddCase>& info) { return std::string(info.param.name); });
+
+// A name that is not drawn as typed is added all the same, and a warning
+// box says what is lost. After the five defaults a name's line is
+// "Gratitude: " (11 characters) and the name; with the list cleared, the
+// first name's is "Programming: " (13).
+struct AddWarningCase {
+  const char* name;
+  QString text;
+  bool firstOfTheList = false;
+  QString warning;  // the box's text after its first line; empty: no box
+};
+
+void PrintTo(const AddWarningCase& c, std::ostream* os) { *os << c.name; }
+
+class AddWarning : public WindowsTest, public ::testing::WithParamInterface<AddWarningCase> {};
+
+TEST_P(AddWarning, AddsTheNameAndSaysWhatIsNotDrawnAsTyped) {
+  test& window = mainWindow();
+  const AddWarningCase& c = GetParam();
+  if (c.firstOfTheList) window.List1->clear();
+  const QStringList before = entries(*window.List1);
+  window.Text1->setText(c.text);
+  MessageBoxWatcher watcher;
+  QTest::mouseClick(window.Command2, Qt::LeftButton);
+  EXPECT_EQ(entries(*window.List1), before + QStringList{c.text});
+  EXPECT_TRUE(errors.isEmpty());
+  if (c.warning.isEmpty()) {
+    EXPECT_TRUE(watcher.seen.empty());
+    return;
+  }
+  ASSERT_EQ(watcher.seen.size(), 1U);
+  const MessageBoxWatcher::Seen& box = watcher.seen.front();
+  EXPECT_EQ(box.text, QStringLiteral("The name is added, but it is not drawn as typed:\n") + c.warning);
+  EXPECT_EQ(box.icon, QMessageBox::Warning);
+  EXPECT_EQ(box.title, QApplication::applicationDisplayName());
+  EXPECT_EQ(box.buttonCount, 1);
+}
+
+QString lengthWarning(const char* prefix, int lineLength) {
+  return QStringLiteral("its credit line, \"%1\" and the name, is %2 characters long, and a line of more than 256 "
+                        "characters is not drawn; the bouncing name alone is drawn")
+      .arg(QLatin1String(prefix))
+      .arg(lineLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AddWarning,
+    ::testing::Values(
+        AddWarningCase{"BaseLetter", QStringLiteral("Zoë"), false,
+                       QStringLiteral("\"Zoë\" is drawn as \"Zoe\": Windows-1251 has no \"ë\" (U+00EB), drawn as \"e\"")},
+        AddWarningCase{"QuestionMark", QStringLiteral("Ελ"), false,
+                       QStringLiteral("\"Ελ\" is drawn as \"??\": Windows-1251 has no \"Ε\" (U+0395), drawn as "
+                                      "\"?\"; no \"λ\" (U+03BB), drawn as \"?\"")},
+        AddWarningCase{"APairOfCodeUnits", QString::fromUtf8("\xf0\x9f\x8e\x89"), false,
+                       QString::fromUtf8("\"\xf0\x9f\x8e\x89\" is drawn as \"??\": Windows-1251 has no \"\xf0\x9f\x8e\x89\" "
+                                         "(U+1F389), drawn as \"??\" (one \"?\" for each of its two UTF-16 code "
+                                         "units)")},
+        AddWarningCase{"GratitudeLineOf255", QString(244, QLatin1Char('n')), false, {}},
+        AddWarningCase{"GratitudeLineOf256", QString(245, QLatin1Char('n')), false, {}},
+        AddWarningCase{"GratitudeLineOf257", QString(246, QLatin1Char('n')), false, lengthWarning("Gratitude: ", 257)},
+        AddWarningCase{"ProgrammingLineOf256", QString(243, QLatin1Char('n')), true, {}},
+        AddWarningCase{"ProgrammingLineOf257", QString(244, QLatin1Char('n')), true,
+                       lengthWarning("Programming: ", 257)}),
+    [](const ::testing::TestParamInfo<AddWarningCase>& info) { return std::string(info.param.name); });
 
 struct HandOffCase {
   const char* name;

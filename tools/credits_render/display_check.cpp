@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/surfaceless_egl.h"
+
 namespace credits_render {
 namespace {
 
@@ -75,6 +77,21 @@ std::string joined(const std::vector<std::string>& entries, const char* separato
   return text;
 }
 
+bool namesNoDisplayServer() { return environment("DISPLAY").empty() && environment("WAYLAND_DISPLAY").empty(); }
+
+// The same llvmpipe through EGL, with Qt's offscreen platform for the
+// windows that are never shown. That platform would ask X for GLX, which
+// is not there; it is told not to.
+std::optional<Problem> drawWithoutDisplayServer(const std::vector<std::string>& refused) {
+  if (const auto why = win::useSurfacelessEgl()) {
+    return failure("no display server could be used, nor EGL without one: tried " + joined(refused, ", ") +
+                   ", EGL on Mesa's surfaceless platform (" + *why + ")");
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_QPA_OFFSCREEN_NO_GLX", "1", 1);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> platformsToTry(const std::string& qpaPlatform, const std::string& sessionType) {
@@ -113,8 +130,9 @@ std::optional<Problem> checkDisplay() {
     }
   }
   if (usable.empty()) {
-    return failure("a display is needed for OpenGL, but none of the platforms could be used: tried " +
-                   joined(refused, ", ") + "; a virtual display serves: xvfb-run -a credits-render ...");
+    if (namesNoDisplayServer()) return drawWithoutDisplayServer(refused);
+    return failure("none of the platforms could be used: tried " + joined(refused, ", ") +
+                   "; with neither DISPLAY nor WAYLAND_DISPLAY set, credits-render draws with no display server");
   }
   if (!refused.empty() || !asked.empty()) setenv("QT_QPA_PLATFORM", joined(usable, ";").c_str(), 1);
   return std::nullopt;

@@ -11,6 +11,7 @@
 #include "scene/credit_names.h"
 #include "tools/credits_render/error_sink.h"
 #include "tools/credits_render/frame_outputs.h"
+#include "tools/credits_render/name_warnings.h"
 #include "tools/credits_render/names_file.h"
 #include "tools/credits_render/offscreen_about.h"
 
@@ -65,6 +66,12 @@ int renderCredits(const RenderOptions& options) {
   if (names.problem) {
     report(*names.problem);
     return names.problem->exitCode;
+  }
+  if (options.namesFile) {
+    if (auto problem = warnAboutNames(names.names, *options.namesFile, options.strict)) {
+      report(*problem);
+      return problem->exitCode;
+    }
   }
   FrameOutputs outputs(options, showsProgress(options.progress, isatty(STDERR_FILENO) == 1));
   if (auto problem = outputs.open()) {

@@ -23,6 +23,7 @@ constexpr OptionSpec kOptions[] = {
     {"--trace", Takes::Value},  {"--reopen-at", Takes::Value},
     {"--progress", Takes::Nothing}, {"--no-progress", Takes::Nothing},
     {"--video", Takes::Value},  {"--interval", Takes::Value}, {"--quality", Takes::Value},
+    {"--strict", Takes::Nothing},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -176,6 +177,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   options.pngDir = valueOf(given, "--png");
   options.sheetFile = valueOf(given, "--sheet");
   options.traceFile = valueOf(given, "--trace");
+  options.strict = given.count("--strict") != 0;
   if (given.count("--every") != 0 && !options.pngDir) return error("--every needs --png");
   if (auto failed = readCount(given, "--frames", options.frames)) return *failed;
   if (auto failed = readCount(given, "--every", options.pngEvery)) return *failed;
@@ -196,12 +198,15 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 std::string usageText() {
   return "Usage: credits-render [options]\n"
          "Renders the credits offscreen, frame by frame, as the About window draws them.\n"
-         "OpenGL needs a display connection; a virtual one serves (xvfb-run -a credits-render ...).\n"
+         "With neither DISPLAY nor WAYLAND_DISPLAY set, it draws with no display server (EGL).\n"
          "\n"
          "  --names FILE          credit names, UTF-8, one a line, LF or CRLF: at most 32767\n"
          "                        names in at most 64 MiB (67108864 bytes); a regular file,\n"
          "                        or /dev/stdin for the standard input, read to its end\n"
-         "                        (default: the five default names)\n"
+         "                        (default: the five default names); a warning for each\n"
+         "                        name that is not drawn as written (a character Windows-1251\n"
+         "                        lacks, a credit line over 256 characters)\n"
+         "  --strict              make those warnings errors: no frame is drawn\n"
          "  --frames N            frames to render, N >= 1 (default 300)\n"
          "  --size WxH            picture size in pixels, each side 1 to 8192 (default 465x291)\n"
          "  --png DIR             write frames as DIR/frame-000001.png, ... (DIR is made if missing)\n"

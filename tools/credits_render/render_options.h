@@ -27,6 +27,7 @@ struct RenderOptions {
   std::optional<std::string> videoFile;
   int intervalMs = 33;
   int videoQuality = 0;                  // the format's own scale; its default unless given
+  bool strict = false;                   // a name not drawn as written is an error
 };
 
 constexpr int kMaxSide = 8192;

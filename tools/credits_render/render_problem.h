@@ -22,4 +22,8 @@ inline Problem failure(std::string message) { return {kExitFailure, std::move(me
 // "credits-render: <message>" and a line feed, on stderr.
 void report(const Problem& problem);
 
+// "credits-render: warning: <message>": something the run goes on
+// without, and the user should know.
+void reportWarning(const std::string& message);
+
 }  // namespace credits_render
