@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <cstdio>
+#include <string>
+
+#include "platform/failure_report.h"
 
 namespace {
 
@@ -18,7 +20,9 @@ void useDialogFont() {
   // fontconfig would answer any family with some other face; only the
   // real one has the widths the layouts were measured for.
   if (!QFontDatabase::hasFamily(QString::fromLatin1(kFamily))) {
-    std::fprintf(stderr, "credits: the dialog font %s is not installed; captions may be cut\n", kFamily);
+    // Through the platform's reports, as a stand-in's reason would go: to
+    // stderr, or to the sink a test or credits-render has set.
+    win::reportFailure("credits", std::string("the dialog font ") + kFamily + " is not installed; captions may be cut");
     return;
   }
   QApplication::setFont(dialogFont());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <string_view>
 
 #include "gl/font_module.h"
 
@@ -16,4 +17,8 @@ void showErrorBox(const QString& message) { showBox(QMessageBox::Critical, messa
 
 void showWarningBox(const QString& message) { showBox(QMessageBox::Warning, message); }
 
-void useErrorBox() { FontModule::setErrorSink(showErrorBox); }
+void useErrorBox() {
+  FontModule::setErrorSink([](std::string_view /*source: ShowError*/, std::string_view text) {
+    showErrorBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  });
+}

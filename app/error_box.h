@@ -11,5 +11,6 @@ void showErrorBox(const QString& message);
 // same, but the user should know.
 void showWarningBox(const QString& message);
 
-// Makes showErrorBox the output of FontModule::ShowError.
+// Makes showErrorBox the output of FontModule::ShowError; the stand-ins'
+// reasons stay on stderr.
 void useErrorBox();

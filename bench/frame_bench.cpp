@@ -60,6 +60,7 @@
 #include "support/offscreen_gl.h"
 #include "bench/support/program_face.h"
 #include "support/test_about.h"
+#include "support/message_sink.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ class FrameBench {
   enum class Glyphs { Ours, Ftgl };
 
   FrameBench() : face_(findProgramFace(why_)) {
-    FontModule::setErrorSink([this](const QString& message) { errors_ += message.toStdString() + "; "; });
+    FontModule::setErrorSink(messagesTo([this](const QString& message) { errors_ += message.toStdString() + "; "; }));
     ours_ = std::make_unique<GlScene>();
     ftgl_ = std::make_unique<GlScene>();
     parts_ = std::make_unique<GlScene>();

@@ -34,6 +34,7 @@
 #include "bench/support/pacing.h"
 #include "bench/support/presented_frames.h"
 #include "bench/support/process_clock.h"
+#include "support/message_sink.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ class FloorLauncher {
 class WindowBench {
  public:
   WindowBench() {
-    FontModule::setErrorSink([this](const QString& message) { errors_ += message.toStdString() + "; "; });
+    FontModule::setErrorSink(messagesTo([this](const QString& message) { errors_ += message.toStdString() + "; "; }));
     main_.show();
     settle();
     // The first opening makes the About object and its scene, and loads

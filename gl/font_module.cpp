@@ -1,6 +1,7 @@
 #include "gl/font_module.h"
 
-#include <cstdio>
+#include <QByteArray>
+#include <string_view>
 
 namespace FontModule {
 
@@ -8,20 +9,23 @@ win::HDC hDC = 0;
 win::HGLRC hRC = 0;
 
 namespace {
-ErrorSink& errorSink() {
-  static ErrorSink sink;
+platform::ReportSink& errorSink() {
+  static platform::ReportSink sink;
   return sink;
 }
 }  // namespace
 
 void ShowError(const QString& message) {
+  constexpr std::string_view source = "ShowError";
+  const QByteArray text = message.toUtf8();
+  const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
   if (errorSink()) {
-    errorSink()(message);
+    errorSink()(source, view);
     return;
   }
-  std::fprintf(stderr, "ShowError: %s\n", message.toUtf8().constData());
+  platform::writeReportLine(source, view);
 }
 
-void setErrorSink(ErrorSink sink) { errorSink() = std::move(sink); }
+void setErrorSink(platform::ReportSink sink) { errorSink() = std::move(sink); }
 
 }  // namespace FontModule

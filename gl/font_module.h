@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
+#include "platform/failure_report.h"
 #include "platform/windows_types.h"
 
 namespace FontModule {
@@ -21,9 +21,9 @@ extern win::HGLRC hRC;
 // with no output set, the message goes to stderr as "ShowError: TEXT".
 void ShowError(const QString& message);
 
-// Where ShowError sends its messages: the program's box, a test's list, an
-// offscreen run's stderr. An empty sink restores stderr.
-using ErrorSink = std::function<void(const QString&)>;
-void setErrorSink(ErrorSink sink);
+// Where ShowError sends its messages, as reports from "ShowError" (the one
+// sink shape, platform/failure_report.h): the program's box, a test's list,
+// an offscreen run's stderr. An empty sink restores stderr.
+void setErrorSink(platform::ReportSink sink);
 
 }  // namespace FontModule

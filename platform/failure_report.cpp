@@ -3,6 +3,15 @@
 #include <cstdio>
 #include <set>
 
+namespace platform {
+
+void writeReportLine(std::string_view source, std::string_view text) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(source.size()), source.data(), static_cast<int>(text.size()),
+               text.data());
+}
+
+}  // namespace platform
+
 namespace win {
 
 namespace {
@@ -33,8 +42,7 @@ void reportFailure(std::string_view call, std::string_view why) {
     failureSink()(call, why);
     return;
   }
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(call.size()), call.data(), static_cast<int>(why.size()),
-               why.data());
+  platform::writeReportLine(call, why);
 }
 
 void setFailureSink(FailureSink sink) {

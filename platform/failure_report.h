@@ -19,14 +19,32 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
+// Where the program's reports go, whoever makes them: each comes with its
+// source (a stand-in's call, "wglCreateContext"; "ShowError"; "credits")
+// and its text, both UTF-8. The one shape of sink for the stand-ins'
+// reasons here and for FontModule::ShowError's messages; a program sets
+// the two outputs it wants (app/: the message box for ShowError, stderr for
+// the rest), a test or credits-render its own.
+using ReportSink = std::function<void(std::string_view source, std::string_view text)>;
+
+// "source: text" and a line feed on stderr: where a report goes when no
+// sink is set.
+void writeReportLine(std::string_view source, std::string_view text);
+
+}  // namespace platform
+
 namespace win {
 
 // Receives the call's name ("wglCreateContext") and the reason.
-using FailureSink = std::function<void(std::string_view call, std::string_view why)>;
+using FailureSink = platform::ReportSink;
 
 // Writes "call: why" and a line feed on stderr, or gives both to the sink
 // that is set, unless the same call gave the same reason earlier in this
-// round. Called on the user-interface thread only.
+// round. Called on the user-interface thread only. The program's other
+// reports that are no message box take this way too, with the program's
+// name as their source ("credits").
 void reportFailure(std::string_view call, std::string_view why);
 
 // Where the reasons go instead of stderr; an empty sink restores stderr.

@@ -13,6 +13,7 @@
 #include "scene/font_class.h"
 #include "scene/scene_probe.h"
 #include "support/test_about.h"
+#include "support/message_sink.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const QString kErrorText = QStringLiteral("hier in de glPrint sub ontstaat een e
 class TextPrinting : public ::testing::Test {
  protected:
   TextPrinting() {
-    FontModule::setErrorSink([this](const QString& message) { shown_.append(message); });
+    FontModule::setErrorSink(messagesTo([this](const QString& message) { shown_.append(message); }));
     scene_.Initialize();
     shown_.clear();  // set-up's own reports (if any) are not the printer's
   }

@@ -19,6 +19,7 @@
 #include "scene/pic_main_design.h"
 #include "scene/picture_area.h"
 #include "scene/scene_probe.h"
+#include "tests/support/message_sink.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // output is what matters here.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   reader = new Reader;
-  FontModule::setErrorSink([](const QString& message) { reader->errors.append(message); });
+  FontModule::setErrorSink(messagesTo([](const QString& message) { reader->errors.append(message); }));
   return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/offscreen_target.h"
 #include "platform/pixel_format.h"
 #include "support/offscreen_gl.h"
+#include "support/message_sink.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(FailureReasons, AContextCallOnWhatIsNotThereSaysWhatIsMissing) {
 // message.
 TEST_F(FailureReasons, ASecondTerminateFailsQuietly) {
   QStringList shown;
-  FontModule::setErrorSink([&shown](const QString& message) { shown.append(message); });
+  FontModule::setErrorSink(messagesTo([&shown](const QString& message) { shown.append(message); }));
   OffscreenGl gl(QSize(16, 16));
   const win::HGLRC rc = FontModule::hRC;
   gl.control().terminate();

@@ -14,6 +14,7 @@
 
 #include "app/dialog_font.h"
 #include "gl/font_module.h"
+#include "support/message_sink.h"
 
 namespace {
 
@@ -114,7 +115,9 @@ bool DeliveredInput::nativeEventFilter(const QByteArray& eventType, void* messag
 void RealKeysTest::SetUp() {
   useDialogFont();
   // A message box would take the keyboard; any message is a failure.
-  FontModule::setErrorSink([](const QString& message) { ADD_FAILURE() << "message: " << message.toStdString(); });
+  FontModule::setErrorSink(messagesTo([](const QString& message) {
+    ADD_FAILURE() << "message: " << message.toStdString();
+  }));
   ASSERT_TRUE(input_.connected()) << "no display with XTest";
   main_ = std::make_unique<test>();
   main_->show();

@@ -11,6 +11,7 @@
 #include "gl/font_module.h"
 #include "scene/scene_probe.h"
 #include "scene_on_gl.h"
+#include "support/message_sink.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST(CreditColumn, FramesGoOnPastNamesThePrinterRefusesOrThatHoldControlCodes) {
   for (const Case& c : table) {
     SCOPED_TRACE(c.what);
     QStringList shown;
-    FontModule::setErrorSink([&shown](const QString& message) { shown.append(message); });
+    FontModule::setErrorSink(messagesTo([&shown](const QString& message) { shown.append(message); }));
     SceneOnGl setUp({c.name, QStringLiteral("Next"), QString()});
     const QStringList prints = printsOfFrames(setUp, 3);
     FontModule::setErrorSink({});

@@ -11,6 +11,7 @@
 #include "scene/frame_state.h"
 #include "scene/scene_probe.h"
 #include "scene_on_gl.h"
+#include "support/message_sink.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(LongColumn, DrawsWhatItsFirstFortyNamesDraw) {
 // quiet and the name is stored anew.
 TEST(LongColumn, UnshownLinesGiveTheirMessages) {
   QStringList shown;
-  FontModule::setErrorSink([&shown](const QString& message) { shown.push_back(message); });
+  FontModule::setErrorSink(messagesTo([&shown](const QString& message) { shown.push_back(message); }));
   QStringList names = numberedNames(500);
   const QString tooLong(40000, QLatin1Char('x'));
   names[300] = tooLong;

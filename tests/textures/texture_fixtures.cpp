@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "gl/font_module.h"
+#include "support/message_sink.h"
 
 WorkingFolder::WorkingFolder(DataFolder data) : previous_(QDir::currentPath()) {
   EXPECT_TRUE(folder_.isValid());
@@ -32,7 +33,7 @@ void WorkingFolder::copyRepositoryData(const QString& name) const {
 }
 
 ErrorCapture::ErrorCapture() {
-  FontModule::setErrorSink([this](const QString& message) { messages.append(message); });
+  FontModule::setErrorSink(messagesTo([this](const QString& message) { messages.append(message); }));
 }
 
 ErrorCapture::~ErrorCapture() { FontModule::setErrorSink({}); }

@@ -48,6 +48,7 @@
 #include "platform/gl_context.h"
 #include "platform/process_end.h"
 #include "caption_fit.h"
+#include "tests/support/message_sink.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("credits"));
   useDialogFont();
-  FontModule::setErrorSink([](const QString& message) { say(QStringLiteral("message: ") + message); });
+  FontModule::setErrorSink(messagesTo([](const QString& message) { say(QStringLiteral("message: ") + message); }));
   const int status = drive(QApplication::arguments());
   platform::endBeforeWaylandTeardown(status);
   return status;

@@ -10,11 +10,12 @@
 #include "app/dialog_font.h"
 #include "app/on_screen_pic_main.h"
 #include "gl/font_module.h"
+#include "support/message_sink.h"
 
 WindowsTest::WindowsTest() {
   // What the program sets at its start, so the tests see what users see.
   useDialogFont();
-  FontModule::setErrorSink([this](const QString& message) { errors.append(message); });
+  FontModule::setErrorSink(messagesTo([this](const QString& message) { errors.append(message); }));
   main_ = std::make_unique<test>();
   main_->show();
 }

@@ -18,11 +18,12 @@ void sayOnStderr(ProgressBar* progress, std::string_view source, std::string_vie
 }  // namespace
 
 void reportErrorsOnStderr(ProgressBar* progress) {
-  FontModule::setErrorSink([progress](const QString& message) {
-    const QByteArray text = message.toUtf8();
-    sayOnStderr(progress, "ShowError", std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-  });
-  win::setFailureSink([progress](std::string_view call, std::string_view why) { sayOnStderr(progress, call, why); });
+  // ShowError's messages and the stand-ins' reasons alike.
+  const platform::ReportSink sink = [progress](std::string_view source, std::string_view text) {
+    sayOnStderr(progress, source, text);
+  };
+  FontModule::setErrorSink(sink);
+  win::setFailureSink(sink);
 }
 
 }  // namespace credits_render
