@@ -1,13 +1,6 @@
 #include "platform/leak_check_libraries.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CREDITS_LEAK_CHECKED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define CREDITS_LEAK_CHECKED 1
-#endif
+#include "platform/sanitizer_build.h"
 
 #ifdef CREDITS_LEAK_CHECKED
 #include <dlfcn.h>

@@ -4,14 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CREDITS_LEAK_CHECKED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define CREDITS_LEAK_CHECKED 1
-#endif
+#include "platform/sanitizer_build.h"
 
 #ifdef CREDITS_LEAK_CHECKED
 #include <sanitizer/lsan_interface.h>
