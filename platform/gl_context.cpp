@@ -21,6 +21,9 @@ namespace {
 struct RenderingContext {
   std::unique_ptr<QOpenGLContext> context;
   std::unique_ptr<EglContext> eglContext;
+  // Whether its framebuffer has alpha the pixel format did not ask for
+  // (platform/unasked_alpha.h); known once the context is made.
+  bool opaqueBeforeSwap = false;
 
   bool isCurrent() const {
     if (eglContext != nullptr) return eglContext->isCurrent();
@@ -78,6 +81,7 @@ std::unique_ptr<RenderingContext> makeContextFor(const DeviceContext& dc, HDC ha
     reportFailure(call, "the platform cannot make an OpenGL context for " + deviceContextName(handle));
     return nullptr;
   }
+  made->opaqueBeforeSwap = hasUnaskedAlpha(*made->context, dc.format);
   return made;
 }
 
@@ -187,7 +191,7 @@ BOOL SwapBuffers(HDC handle) {
   }
   if (context->context == nullptr) return TRUE;  // a surfaceless context has nothing to swap
   if (!canPresentTo(dc->surface)) return TRUE;
-  if (hasUnaskedAlpha(*context->context, dc->format)) makeFrameOpaque();
+  if (context->opaqueBeforeSwap) makeFrameOpaque();
   if (dc->hooks.beforeSwap) dc->hooks.beforeSwap();
   context->context->swapBuffers(dc->surface);
   return TRUE;

@@ -36,6 +36,12 @@ void onceShown(QWindow& window, QObject& owner, std::function<void()> then) {
       Qt::QueuedConnection);
 }
 
-bool exposureFollowsFrames() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool exposureFollowsFrames() {
+  // Asked at every frame on Wayland. The platform does not change once the
+  // application object has chosen it, so it is asked of Qt only once.
+  if (qGuiApp == nullptr) return false;
+  static const bool onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return onWayland;
+}
 
 }  // namespace win
