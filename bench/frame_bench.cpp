@@ -1,6 +1,8 @@
 // The frame: renderAll at the default size with glFinish, against the same
 // renderAll with FTGL-built glyph lists put in place of ours (the same list
-// numbers fontBase + c), and against a frame that only clears and presents.
+// numbers fontBase + c) and called one a glyph, as FTGL draws its text, where
+// ours go one draw a text; and against a frame that only clears and
+// presents.
 //
 // Lockstep: the two glyph sets draw two scenes, each on an offscreen
 // context of its own, one with our glyph lists and one with FTGL's
@@ -52,6 +54,7 @@
 
 #include "gl/font_module.h"
 #include "platform/gl_context.h"
+#include "platform/outline_text.h"
 #include "platform/software_renderer.h"
 #include "scene/font_class.h"
 #include "scene/scene_probe.h"
@@ -102,6 +105,8 @@ class GlScene {
     const auto base = static_cast<GLuint>(SceneProbe::fontBase(scene_));
     const GLuint first = base <= kSceneLists ? kSceneLists + 1 - base : 0;
     ftgl_->compileInto(base, first, kGlyphs - first);
+    // The scene then calls the lists, one a glyph, as FTGL's text does.
+    platform::forgetOutlineGlyphs(base);
     glFinish();
     return true;
   }

@@ -215,6 +215,21 @@ void GlyphMesh::addWallTriangles(std::vector<std::uint32_t>& triangles) const {
   }
 }
 
+// In a strip, triangle k has the vertices k, k + 1 and k + 2, the first
+// two swapped at every odd k to keep the winding.
+std::vector<std::uint32_t> GlyphMesh::triangles() const {
+  const auto samePlace = [this](std::uint32_t a, std::uint32_t b) {
+    return vertices_[a].x == vertices_[b].x && vertices_[a].y == vertices_[b].y && vertices_[a].z == vertices_[b].z;
+  };
+  std::vector<std::uint32_t> triangles;
+  for (std::size_t k = 0; k + 2 < strip_.size(); ++k) {
+    const std::uint32_t a = strip_[k + (k % 2)], b = strip_[k + 1 - (k % 2)], c = strip_[k + 2];
+    if (samePlace(a, b) || samePlace(b, c) || samePlace(a, c)) continue;
+    triangles.insert(triangles.end(), {a, b, c});
+  }
+  return triangles;
+}
+
 void GlyphMesh::drawSolid() const {
   if (strip_.empty()) return;
   glBegin(GL_TRIANGLE_STRIP);

@@ -40,11 +40,20 @@ class GlyphMesh {
   // edge. Sets the current normal and nothing else.
   void drawSolid() const;
 
- private:
   struct SolidVertex {
     GLfloat x, y, z;
     GLfloat normalX, normalY, normalZ;
   };
+  // The solid for drawing from arrays: its vertices, and the triangles of
+  // drawSolid's strip as vertex numbers, three a triangle, in the strip's
+  // order and winding, without the triangles of no area that join the
+  // strip's pieces (they draw nothing).
+  const std::vector<SolidVertex>& vertices() const { return vertices_; }
+  std::vector<std::uint32_t> triangles() const;
+  // The normal drawSolid leaves current; null for an empty solid.
+  const SolidVertex* lastStripVertex() const { return strip_.empty() ? nullptr : &vertices_[strip_.back()]; }
+
+ private:
   // A point of the walls: its back and its front vertex, sharing one
   // normal.
   struct WallPair {

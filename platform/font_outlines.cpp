@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "glyphs/font_face.h"
 #include "glyphs/glyph_preparation.h"
@@ -15,6 +17,7 @@
 #include "platform/failure_report.h"
 #include "platform/font_request.h"
 #include "platform/handle_table.h"
+#include "platform/outline_text.h"
 
 namespace win {
 
@@ -142,11 +145,14 @@ BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT
   }
   // The lists are compiled in code order as the solids come ready.
   glyphs::GlyphPreparation prepared(face.face(), ansiCharacter, first, count, deviation, extrusion);
+  std::vector<platform::KeptGlyph> kept(count);
   for (DWORD k = 0; k < count; ++k) {
     const glyphs::PreparedGlyph& glyph = prepared.glyph(k);
     if (metrics != nullptr) metrics[k] = windowsMetrics(glyph.metrics);
     compileGlyph(glyph, first + k, listBase + k);
+    kept[k] = platform::keptGlyph(glyph.mesh, glyph.metrics.advanceX);
   }
+  platform::keepOutlineGlyphs(listBase, std::move(kept));
   return TRUE;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/handle_table.h"
 #include "platform/late_window_surface.h"
 #include "platform/leak_check_libraries.h"
+#include "platform/outline_text.h"
 #include "platform/surfaceless_egl.h"
 #include "platform/unasked_alpha.h"
 
@@ -167,6 +168,8 @@ BOOL wglDeleteContext(HGLRC rc) {
   if (context == nullptr) return FALSE;  // nothing is left to delete: no reason to give
   if (rc == currentRc || context->isCurrent()) releaseCurrent();
   renderingContexts().erase(rc);
+  // Its lists went with it, so the glyphs kept beside them go too.
+  platform::forgetContextGlyphs(rc);
   return TRUE;
 }
 

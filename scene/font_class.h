@@ -75,6 +75,7 @@ class fontClass {
   static constexpr GLuint kBackdropList = 2;
   static constexpr GLuint kOverlayList = 3;
   static constexpr GLuint kSphereList = 4;
+  static constexpr GLuint kSceneLists = 4;
 
   void createOutlineFont();
   void deleteOutlineFont();
@@ -84,6 +85,8 @@ class fontClass {
   // checked, and reported if it cannot be printed, all the same. False
   // when the text has a message (given or already given).
   bool printText(const QString& text, bool drawn);
+  void drawCodes(const std::uint8_t* codes, int count);
+  void drawGlyphRun(const std::uint8_t* codes, int count);
 
   void loadTextures();
   bool loadImageFile(const QString& path, PixelBuffer& buffer);

@@ -5,6 +5,7 @@
 
 #include "gl/font_module.h"
 #include "platform/font_outlines.h"
+#include "platform/outline_text.h"
 #include "platform/version_query.h"
 #include "scene/font_class.h"
 #include "scene/print_codes.h"
@@ -55,6 +56,7 @@ void fontClass::deleteOutlineFont() {
   // A scene that was never set up has no block; deleting from list 0 would
   // take lists that belong to others.
   if (fontBase == 0) return;
+  platform::forgetOutlineGlyphs(static_cast<GLuint>(fontBase));
   glDeleteLists(static_cast<GLuint>(fontBase), kFontLists);
 }
 
@@ -70,9 +72,31 @@ bool fontClass::printText(const QString& text, bool drawn) {
   }
   if (codes.outcome == PrintCodes::Outcome::Nothing || !drawn) return true;
 
-  glPushAttrib(GL_LIST_BIT);
-  glListBase(static_cast<GLuint>(fontBase));
-  glCallLists(codes.count, GL_UNSIGNED_BYTE, codes.codes.data());
-  glPopAttrib();
+  drawCodes(codes.codes.data(), codes.count);
   return true;
+}
+
+// The glyphs of a text go as one draw; a code whose list is one of the
+// scene's own (a control code, font_class.h) is called as the list it now
+// is, between the runs of glyphs before and after it.
+void fontClass::drawCodes(const std::uint8_t* codes, int count) {
+  const auto base = static_cast<GLuint>(fontBase);
+  int runStart = 0;
+  for (int k = 0; k <= count; ++k) {
+    const bool sceneList = k < count && base + codes[k] <= kSceneLists;
+    if (k < count && !sceneList) continue;
+    drawGlyphRun(codes + runStart, k - runStart);
+    if (sceneList) glCallList(base + codes[k]);
+    runStart = k + 1;
+  }
+}
+
+void fontClass::drawGlyphRun(const std::uint8_t* codes, int count) {
+  if (count == 0) return;
+  const auto base = static_cast<GLuint>(fontBase);
+  if (platform::drawOutlineGlyphs(base, codes, count)) return;
+  glPushAttrib(GL_LIST_BIT);
+  glListBase(base);
+  glCallLists(count, GL_UNSIGNED_BYTE, codes);
+  glPopAttrib();
 }

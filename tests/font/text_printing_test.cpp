@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 
 #include "gl/font_module.h"
 #include "glyph_lists.h"
 #include "platform/device_context.h"
+#include "platform/outline_text.h"
 #include "platform/version_query.h"
 #include "scene/font_class.h"
 #include "scene/scene_probe.h"
@@ -169,6 +172,62 @@ TEST_F(TextPrinting, ControlCodesCallTheScenesListsWithoutRecursionOrLeftovers) 
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   }
   EXPECT_TRUE(shown_.isEmpty());
+}
+
+// What a text leaves behind it: the pen, and the current normal, which the
+// first frame's lit header lines take.
+struct TextTrail {
+  std::vector<FedTriangle> triangles;
+  float pen = 0.0F;
+  std::array<GLfloat, 3> normal{};
+};
+
+bool hasNoArea(const FedTriangle& t) {
+  const auto same = [](const FedVertex& a, const FedVertex& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  return same(t[0], t[1]) || same(t[1], t[2]) || same(t[0], t[2]);
+}
+
+// A text goes to GL as one draw of its glyphs' solids. It gives the
+// triangles its glyph lists give, one by one, in their order and winding,
+// less those with no area that join a list's strip (they draw nothing),
+// and leaves the pen and the normal as the lists leave them; a control
+// code in it still calls its scene list between the glyphs. Positions agree
+// to float rounding: a glyph is moved by the sum of the advances before
+// it, not by one translation of the matrix after another.
+TEST_F(TextPrinting, ATextDrawsAsItsGlyphListsDraw) {
+  const QString texts[] = {QStringLiteral("Version:"), QStringLiteral("Программа: Илья"), QStringLiteral("A  B"),
+                           QStringLiteral("A\x02") + QStringLiteral("B")};
+  const auto trailOf = [this](const QString& text) {
+    TextTrail trail;
+    trail.triangles = trianglesOf(text);
+    glNormal3f(0.0F, 0.0F, 1.0F);
+    trail.pen = print(text);
+    glGetFloatv(GL_CURRENT_NORMAL, trail.normal.data());
+    return trail;
+  };
+  std::vector<TextTrail> drawn;
+  for (const QString& text : texts) drawn.push_back(trailOf(text));
+  // Without its kept solids the scene calls the lists.
+  platform::forgetOutlineGlyphs(static_cast<GLuint>(SceneProbe::fontBase(scene_)));
+  for (std::size_t k = 0; k < std::size(texts); ++k) {
+    SCOPED_TRACE(texts[k].toStdString());
+    TextTrail listed = trailOf(texts[k]);
+    std::erase_if(listed.triangles, hasNoArea);
+    EXPECT_FLOAT_EQ(drawn[k].pen, listed.pen);
+    EXPECT_EQ(drawn[k].normal, listed.normal);
+    ASSERT_EQ(drawn[k].triangles.size(), listed.triangles.size());
+    ASSERT_GT(listed.triangles.size(), 50U);
+    for (std::size_t t = 0; t < listed.triangles.size(); ++t) {
+      for (std::size_t v = 0; v < 3; ++v) {
+        const FedVertex &a = drawn[k].triangles[t][v], &b = listed.triangles[t][v];
+        ASSERT_NEAR(a.x, b.x, 1e-3) << "triangle " << t;
+        ASSERT_NEAR(a.y, b.y, 1e-3) << "triangle " << t;
+        ASSERT_NEAR(a.z, b.z, 1e-5) << "triangle " << t;
+        ASSERT_NEAR(a.nx, b.nx, 1e-5) << "triangle " << t;
+        ASSERT_NEAR(a.ny, b.ny, 1e-5) << "triangle " << t;
+      }
+    }
+  }
 }
 
 // The header list is compiled this way: the text is drawn when the list
