@@ -270,7 +270,7 @@ Figures frameFigures(const CollectingReporter& results) {
   const double ftgl = results.medianSeconds("frame_ftgl_lists");
   const double floor = results.medianSeconds("frame_floor");
   Figures figures{
-      {"frame_vs_ftgl_lists", ratio(ours, ftgl), 0.8, ""},
+      {"frame_vs_ftgl_lists", ratio(ours, ftgl), 0.6, ""},
       {"frame_vs_floor", ratio(ours, floor), std::nullopt, ""},
       {"frame_ours_ms", ours * 1e3, std::nullopt, "ms"},
       {"frame_ftgl_lists_ms", ftgl * 1e3, std::nullopt, "ms"},
