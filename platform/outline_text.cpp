@@ -1,6 +1,9 @@
 #include "platform/outline_text.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/gl_context.h"
@@ -27,8 +30,9 @@ struct TextArrays {
   }
   const KeptGlyph* lastWithNormal = nullptr;
 
-  void add(const KeptGlyph& glyph, GLfloat penX) {
+  void add(const KeptGlyph& glyph, GLfloat penX, bool shown) {
     if (glyph.setsNormal) lastWithNormal = &glyph;
+    if (!shown) return;
     const auto first = static_cast<GLuint>(vertices.size());
     for (SolidVertex v : glyph.vertices) {
       v.x += penX;
@@ -55,11 +59,38 @@ void leaveNormal(const TextArrays& text) {
   glNormal3fv(text.lastWithNormal->lastNormal);
 }
 
+ObjectBox boxOf(const std::vector<SolidVertex>& vertices) {
+  ObjectBox box;
+  if (vertices.empty()) return box;
+  box.low = box.high = {vertices[0].x, vertices[0].y, vertices[0].z};
+  for (const SolidVertex& v : vertices) {
+    const std::array<GLfloat, 3> p{v.x, v.y, v.z};
+    for (std::size_t k = 0; k < 3; ++k) {
+      box.low[k] = std::min(box.low[k], p[k]);
+      box.high[k] = std::max(box.high[k], p[k]);
+    }
+  }
+  return box;
+}
+
+// Glyphs are left out only where what GL draws is what reaches the
+// picture: not while a list is compiled (it runs later, under other
+// matrices) and not in feedback or selection, which report what the
+// scissor box would cut away.
+std::optional<VisibleArea> areaForLeavingOut() {
+  GLint list = 0, mode = 0;
+  glGetIntegerv(GL_LIST_INDEX, &list);
+  glGetIntegerv(GL_RENDER_MODE, &mode);
+  if (list != 0 || mode != GL_RENDER) return std::nullopt;
+  return VisibleArea::current();
+}
+
 }  // namespace
 
 KeptGlyph keptGlyph(const glyphs::GlyphMesh& mesh, GLfloat advance) {
   KeptGlyph glyph;
   glyph.vertices = mesh.vertices();
+  glyph.box = boxOf(glyph.vertices);
   for (const std::uint32_t k : mesh.triangles()) glyph.triangles.push_back(k);
   if (const SolidVertex* last = mesh.lastStripVertex()) {
     glyph.setsNormal = true;
@@ -91,10 +122,11 @@ bool drawOutlineGlyphs(GLuint listBase, const std::uint8_t* codes, int count) {
   }
   static TextArrays text;
   text.clear();
+  const std::optional<VisibleArea> area = areaForLeavingOut();
   GLfloat penX = 0.0F;
   for (int k = 0; k < count; ++k) {
     const KeptGlyph& glyph = glyphs[codes[k]];
-    text.add(glyph, penX);
+    text.add(glyph, penX, !area || !area->leavesOut(glyph.box, penX));
     penX += glyph.advance;
   }
   if (!text.indices.empty()) drawTriangles(text);

@@ -16,16 +16,18 @@
 #include <vector>
 
 #include "glyphs/glyph_mesh.h"
+#include "platform/visible_area.h"
 #include "platform/windows_types.h"
 
 namespace platform {
 
 using SolidVertex = glyphs::GlyphMesh::SolidVertex;
 
-// One glyph of a block: its solid's vertices and triangles (glyph_mesh.h),
-// the normal its list leaves current, and its advance.
+// One glyph of a block: its solid's vertices, box and triangles
+// (glyph_mesh.h), the normal its list leaves current, and its advance.
 struct KeptGlyph {
   std::vector<SolidVertex> vertices;
+  ObjectBox box;
   std::vector<GLuint> triangles;
   bool setsNormal = false;
   GLfloat lastNormal[3] = {};

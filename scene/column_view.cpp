@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/visible_area.h"
 #include "scene/print_codes.h"
 
 namespace {
@@ -23,23 +24,6 @@ constexpr double kMarginPixels = 2.0;
 // A corner this close to the eye plane, or behind it, has no window
 // position to compare: the line is taken as shown.
 constexpr double kNearestW = 1e-6;
-
-std::array<double, 4> transform(const ColumnView::Matrix& m, const std::array<double, 4>& v) {
-  std::array<double, 4> out{};
-  for (int row = 0; row < 4; ++row) {
-    out[row] = m[row] * v[0] + m[4 + row] * v[1] + m[8 + row] * v[2] + m[12 + row] * v[3];
-  }
-  return out;
-}
-
-ColumnView::Matrix product(const ColumnView::Matrix& a, const ColumnView::Matrix& b) {
-  ColumnView::Matrix out{};
-  for (int column = 0; column < 4; ++column) {
-    const std::array<double, 4> v = transform(a, {b[4 * column], b[4 * column + 1], b[4 * column + 2], b[4 * column + 3]});
-    for (int row = 0; row < 4; ++row) out[4 * column + row] = v[row];
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -60,7 +44,7 @@ ColumnView ColumnView::current() {
 }
 
 ColumnView::ColumnView(const Matrix& modelView, const Matrix& projection, const Box& viewport, const Box& band)
-    : clipFromLine0_(product(projection, modelView)), viewport_(viewport), band_(band) {}
+    : clipFromLine0_(platform::product(projection, modelView)), viewport_(viewport), band_(band) {}
 
 bool ColumnView::windowSpan(int line, int glyphs, double& lowest, double& highest) const {
   const double right = kLeft + kAdvancePerGlyph * (std::max(glyphs, 0) + 1);
@@ -69,7 +53,7 @@ bool ColumnView::windowSpan(int line, int glyphs, double& lowest, double& highes
   for (const double x : {kLeft, right}) {
     for (const double y : {kBottom, kTop}) {
       for (const double z : {kBack, kFront}) {
-        const std::array<double, 4> clip = transform(clipFromLine0_, {x, y - line, z, 1.0});
+        const std::array<double, 4> clip = platform::transform(clipFromLine0_, {x, y - line, z, 1.0});
         if (!(clip[3] > kNearestW)) return false;
         const double windowY = viewport_[1] + (clip[1] / clip[3] + 1.0) * viewport_[3] / 2.0;
         lowest = std::min(lowest, windowY);

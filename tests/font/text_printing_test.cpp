@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <numeric>
+
+#include <GL/glu.h>
 
 #include "gl/font_module.h"
 #include "glyph_lists.h"
@@ -227,6 +231,64 @@ TEST_F(TextPrinting, ATextDrawsAsItsGlyphListsDraw) {
         ASSERT_NEAR(a.ny, b.ny, 1e-5) << "triangle " << t;
       }
     }
+  }
+}
+
+// The picture of a text drawn as the credits column draws it: in
+// perspective, blended, depth-tested, from x = -9 at z = -15, optionally in
+// a scissor band.
+struct ColumnShot {
+  const char* name;
+  float lineY;
+  bool band;
+};
+
+std::vector<GLubyte> shootColumnText(const std::function<void()>& printText, const ColumnShot& shot) {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45.0, static_cast<double>(viewport[2]) / viewport[3], 0.1, 100.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(-9.0F, shot.lineY, -15.0F);
+  glClearColor(0.1F, 0.2F, 0.3F, 1.0F);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4d(0.64, 0.78, 0.93, 0.7);
+  if (shot.band) {
+    glScissor(1, 60, 300, 155);
+    glEnable(GL_SCISSOR_TEST);
+  }
+  printText();
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  std::vector<GLubyte> pixels(4 * static_cast<std::size_t>(viewport[2]) * static_cast<std::size_t>(viewport[3]));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+// A glyph that lands wholly beside the picture or the scissor band is left
+// out of the draw (a credit line runs past the picture's right edge), and
+// the picture is the very one the lists draw: lines half in the band,
+// past its right end and past the picture's.
+TEST_F(TextPrinting, GlyphsBesideThePictureAreLeftOutWithThePictureUnchanged) {
+  const QString text = QStringLiteral("Programming: Dunsel(Рамеи Кутовран) and a long tail of credits");
+  const ColumnShot shots[] = {{"past the right edge", 0.0F, false},
+                              {"half above the band", 0.7F, true},
+                              {"half below the band", -2.3F, true}};
+  const auto print = [this, &text] { SceneProbe::glPrint(scene_, text); };
+  std::vector<std::vector<GLubyte>> drawn;
+  for (const ColumnShot& shot : shots) drawn.push_back(shootColumnText(print, shot));
+  platform::forgetOutlineGlyphs(static_cast<GLuint>(SceneProbe::fontBase(scene_)));
+  for (std::size_t k = 0; k < std::size(shots); ++k) {
+    SCOPED_TRACE(shots[k].name);
+    const std::vector<GLubyte> listed = shootColumnText(print, shots[k]);
+    EXPECT_FALSE(listed == shootColumnText([] {}, shots[k])) << "nothing of the text is in the picture";
+    EXPECT_TRUE(drawn[k] == listed);
   }
 }
 

@@ -1,0 +1,42 @@
+// Where GL can draw now: the viewport, cut down to the scissor box while
+// the scissor test is on, and the matrices that take object coordinates
+// there. A solid whose box lands wholly beside that area gives no fragment
+// however it is drawn, so it can be left out with nothing in the picture
+// changed.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <array>
+
+namespace platform {
+
+using Matrix4 = std::array<double, 16>;  // column-major, as GL keeps it
+using Vector4 = std::array<double, 4>;
+
+Vector4 transform(const Matrix4& m, const Vector4& v);
+Matrix4 product(const Matrix4& a, const Matrix4& b);
+
+// An axis-aligned box in object coordinates.
+struct ObjectBox {
+  std::array<GLfloat, 3> low{};
+  std::array<GLfloat, 3> high{};
+};
+
+class VisibleArea {
+ public:
+  // The area as GL has it now.
+  static VisibleArea current();
+
+  // True when every corner of `box`, moved `shiftX` along x, lands more
+  // than a pixel beside the area, all on the same side. False when any
+  // corner is at or behind the eye: it has no window position to compare.
+  bool leavesOut(const ObjectBox& box, double shiftX) const;
+
+ private:
+  Matrix4 clipFromObject_{};
+  std::array<GLint, 4> viewport_{};  // x, y, width, height in window pixels
+  std::array<GLint, 4> area_{};
+};
+
+}  // namespace platform
