@@ -52,6 +52,7 @@
 
 #include "gl/font_module.h"
 #include "platform/gl_context.h"
+#include "app/pic_main_threads.h"
 #include "platform/software_renderer.h"
 #include "scene/font_class.h"
 #include "scene/scene_probe.h"
@@ -283,6 +284,7 @@ Figures frameFigures(const CollectingReporter& results) {
 int main(int argc, char** argv) {
   platform::prepareSoftwareRenderer();
   QApplication application(argc, argv);
+  chooseRasterizerThreadsForPicMain();
   FrameBench bench;
   if (!bench.ready()) std::fprintf(stderr, "the frame cannot be measured: %s\n", bench.problem().c_str());
   registerBenchmarks(bench);
