@@ -126,11 +126,14 @@ package: deps
 	JOBS=$(JOBS) tools/build_package.sh $(BUILD)/deb
 
 # The benchmarks share one display, and run one after another so that no
-# figure is measured while another program loads the machine.
+# figure is measured while another program loads the machine. The virtual
+# screen is large enough for the About window at a scale of 3 (1398 x 1143
+# device pixels and its frame), beside the main window.
+BENCH_SCREEN := 2560x1600x24
 bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCREDITS_BENCH=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
-	$(ON_DISPLAY) bench/run_all.sh $(BUILD)
+	VIRTUAL_SCREEN=$(BENCH_SCREEN) $(ON_DISPLAY) bench/run_all.sh $(BUILD)
 
 # Installs only the packages that are not there yet (through sudo when not
 # root); nothing is reinstalled.

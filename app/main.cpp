@@ -4,6 +4,7 @@
 #include "app/dialog_font.h"
 #include "app/error_box.h"
 #include "app/main_window.h"
+#include "app/pic_main_threads.h"
 #include "platform/process_end.h"
 #include "platform/software_renderer.h"
 
@@ -21,6 +22,7 @@ int runMainWindow() {
 int main(int argc, char** argv) {
   platform::prepareSoftwareRenderer();
   QApplication application(argc, argv);
+  chooseRasterizerThreadsForPicMain();
   // The title of the message boxes. Set as the name rather than the display
   // name, which Qt would append to every window caption.
   QApplication::setApplicationName(QStringLiteral("credits"));

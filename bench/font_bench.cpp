@@ -19,6 +19,7 @@
 #include "glyphs/glyph_outline.h"
 #include "platform/code_page.h"
 #include "platform/font_outlines.h"
+#include "app/pic_main_threads.h"
 #include "platform/software_renderer.h"
 #include "bench/support/bench_program.h"
 #include "bench/support/ftgl_glyph_lists.h"
@@ -157,6 +158,7 @@ double largestDeviation(const ProgramFace& programFace) {
 int main(int argc, char** argv) {
   platform::prepareSoftwareRenderer();
   QApplication application(argc, argv);
+  chooseRasterizerThreadsForPicMain();
   FontBench bench;
   if (!bench.face()) std::fprintf(stderr, "no face for the program's font: %s\n", bench.why().c_str());
 

@@ -52,6 +52,7 @@
 #include <optional>
 #include <string>
 
+#include "app/pic_main_threads.h"
 #include "gl/font_module.h"
 #include "platform/gl_context.h"
 #include "platform/outline_text.h"
@@ -288,6 +289,7 @@ Figures frameFigures(const CollectingReporter& results) {
 int main(int argc, char** argv) {
   platform::prepareSoftwareRenderer();
   QApplication application(argc, argv);
+  chooseRasterizerThreadsForPicMain();
   FrameBench bench;
   if (!bench.ready()) std::fprintf(stderr, "the frame cannot be measured: %s\n", bench.problem().c_str());
   registerBenchmarks(bench);

@@ -14,19 +14,28 @@
 //   an idle spell after Check1 has stopped the animation. The running
 //   figure is also split: the thread that issues the GL calls, and the
 //   driver's rasterizer threads.
+//
+// On a scaled screen (QT_SCALE_FACTOR=2 or 3, in a process of its own,
+// since the rasterizer threads are chosen once per process) only the
+// pacing and its CPU are measured, under keys ending in _scale2 or
+// _scale3, with the threads the program would choose there.
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/about.h"
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "app/on_screen_pic_main.h"
+#include "app/pic_main_threads.h"
 #include "gl/font_module.h"
 #include "platform/software_renderer.h"
 #include "bench/support/bench_program.h"
@@ -119,9 +128,40 @@ void openFloor(benchmark::State& state, WindowBench& bench) {
   }
 }
 
+// The screen's device-pixel ratio, and the ending of the keys measured at
+// it: none at 1, "_scale2" at 2.
+struct Scale {
+  double ratio = 1.0;
+  std::string keySuffix;
+};
+
+Scale screenScale() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  Scale scale;
+  scale.ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+  if (scale.ratio != 1.0) scale.keySuffix = "_scale" + QString::number(scale.ratio).toStdString();
+  return scale;
+}
+
+// Whether picMain's GL window is as many device pixels as the threads were
+// chosen for on the screen: the screen's scale must reach the window.
+bool drawnAtChosenSize(const About& about) {
+  const auto* picMain = dynamic_cast<const OnScreenPicMain*>(about.picMainSurface());
+  if (picMain == nullptr || picMain->glWindow() == nullptr) return false;
+  const QWindow& window = *picMain->glWindow();
+  const double ratio = window.devicePixelRatio();
+  const long long width = std::lround(window.width() * ratio), height = std::lround(window.height() * ratio);
+  return width * height == picMainDevicePixels(screenScale().ratio);
+}
+
 void pacing(benchmark::State& state, WindowBench& bench) {
   for (auto _ : state) {
     About& about = bench.openAbout();
+    if (!drawnAtChosenSize(about)) {
+      bench.closeAbout();
+      state.SkipWithError("picMain is not drawn at its design size in device pixels");
+      return;
+    }
     PresentedFrames frames(about);
     const bool complete = frames.waitFor(kPacedIntervals + 2, kFramesTimeoutMs);
     bench.closeAbout();
@@ -142,6 +182,7 @@ void pacing(benchmark::State& state, WindowBench& bench) {
     const ThreadCpu split = frames.splitSinceSecond();
     state.counters["calling_cpu_pct"] = split.callingMs / elapsed * 100.0;
     state.counters["rasterizer_cpu_pct"] = split.rasterizerMs / elapsed * 100.0;
+    state.counters["rasterizer_threads"] = split.rasterizerThreads;
   }
 }
 
@@ -166,40 +207,67 @@ void stopped(benchmark::State& state, WindowBench& bench) {
   }
 }
 
+// The figures at a scale of 1: every one, under the keys without a
+// scale. The running CPU share aims at 40 %, below what today's frame
+// costs: the frame is being made lighter to meet it.
+Figures figuresAtScaleOne(const CollectingReporter& results) {
+  const double open = results.medianSeconds("open_about");
+  const double floor = results.medianSeconds("open_floor");
+  return Figures{
+      {"open_vs_floor", ratio(open, floor), 4.5, ""},
+      {"open_ms", open * 1e3, std::nullopt, "ms"},
+      {"open_floor_ms", floor * 1e3, std::nullopt, "ms"},
+      {"pacing_mean_error_pct", results.medianCounter("pacing_33ms", "mean_error_pct"), 1.0, "%"},
+      {"pacing_p95_dev_ms", results.medianCounter("pacing_33ms", "p95_dev_ms"), 2.0, "ms"},
+      {"pacing_mean_interval_ms", results.medianCounter("pacing_33ms", "mean_interval_ms"), std::nullopt, "ms"},
+      {"cpu_running_pct", results.medianCounter("pacing_33ms", "cpu_pct"), 40.0, "%"},
+      {"cpu_running_calling_thread_pct", results.medianCounter("pacing_33ms", "calling_cpu_pct"), std::nullopt, "%"},
+      {"cpu_running_rasterizer_threads_pct", results.medianCounter("pacing_33ms", "rasterizer_cpu_pct"), std::nullopt,
+       "%"},
+      {"rasterizer_threads", results.medianCounter("pacing_33ms", "rasterizer_threads"), std::nullopt, ""},
+      {"cpu_stopped_pct", results.medianCounter("stopped", "cpu_pct"), 1.0, "%"},
+      {"frames_while_stopped", results.medianCounter("stopped", "frames_while_stopped"), std::nullopt, ""},
+  };
+}
+
+// The figures on a scaled screen: the pacing, with the same targets as at
+// 1, and its CPU, reported only.
+Figures figuresAtScale(const CollectingReporter& results, const std::string& suffix) {
+  const auto paced = [&results](const char* counter) { return results.medianCounter("pacing_33ms", counter); };
+  return Figures{
+      {"pacing_mean_error_pct" + suffix, paced("mean_error_pct"), 1.0, "%"},
+      {"pacing_p95_dev_ms" + suffix, paced("p95_dev_ms"), 2.0, "ms"},
+      {"pacing_mean_interval_ms" + suffix, paced("mean_interval_ms"), std::nullopt, "ms"},
+      {"cpu_running_pct" + suffix, paced("cpu_pct"), std::nullopt, "%"},
+      {"cpu_running_calling_thread_pct" + suffix, paced("calling_cpu_pct"), std::nullopt, "%"},
+      {"cpu_running_rasterizer_threads_pct" + suffix, paced("rasterizer_cpu_pct"), std::nullopt, "%"},
+      {"rasterizer_threads" + suffix, paced("rasterizer_threads"), std::nullopt, ""},
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::prepareSoftwareRenderer();
   QApplication application(argc, argv);
+  chooseRasterizerThreadsForPicMain();
   QApplication::setApplicationName(QStringLiteral("credits"));
+  const Scale scale = screenScale();
   WindowBench bench;
   if (!bench.errors().empty()) std::fprintf(stderr, "the About window reported: %s\n", bench.errors().c_str());
 
+  benchmark::RegisterBenchmark("pacing_33ms", [&bench](benchmark::State& s) { pacing(s, bench); })
+      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
+  if (!scale.keySuffix.empty()) {
+    return runBenchmarks(argc, argv, [&scale](const CollectingReporter& results) {
+      return figuresAtScale(results, scale.keySuffix);
+    });
+  }
   benchmark::RegisterBenchmark("open_about", [&bench](benchmark::State& s) { openAbout(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(kOpenIterations)->Repetitions(kOpenRepetitions)->UseRealTime();
   benchmark::RegisterBenchmark("open_floor", [&bench](benchmark::State& s) { openFloor(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(kOpenIterations)->Repetitions(kOpenRepetitions)->UseRealTime();
-  benchmark::RegisterBenchmark("pacing_33ms", [&bench](benchmark::State& s) { pacing(s, bench); })
-      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
   benchmark::RegisterBenchmark("stopped", [&bench](benchmark::State& s) { stopped(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
-
-  return runBenchmarks(argc, argv, [](const CollectingReporter& results) {
-    const double open = results.medianSeconds("open_about");
-    const double floor = results.medianSeconds("open_floor");
-    return Figures{
-        {"open_vs_floor", ratio(open, floor), 4.5, ""},
-        {"open_ms", open * 1e3, std::nullopt, "ms"},
-        {"open_floor_ms", floor * 1e3, std::nullopt, "ms"},
-        {"pacing_mean_error_pct", results.medianCounter("pacing_33ms", "mean_error_pct"), 1.0, "%"},
-        {"pacing_p95_dev_ms", results.medianCounter("pacing_33ms", "p95_dev_ms"), 2.0, "ms"},
-        {"pacing_mean_interval_ms", results.medianCounter("pacing_33ms", "mean_interval_ms"), std::nullopt, "ms"},
-        {"cpu_running_pct", results.medianCounter("pacing_33ms", "cpu_pct"), 60.0, "%"},
-        {"cpu_running_calling_thread_pct", results.medianCounter("pacing_33ms", "calling_cpu_pct"), std::nullopt, "%"},
-        {"cpu_running_rasterizer_threads_pct", results.medianCounter("pacing_33ms", "rasterizer_cpu_pct"), std::nullopt,
-         "%"},
-        {"cpu_stopped_pct", results.medianCounter("stopped", "cpu_pct"), 1.0, "%"},
-        {"frames_while_stopped", results.medianCounter("stopped", "frames_while_stopped"), std::nullopt, ""},
-    };
-  });
+  return runBenchmarks(argc, argv, figuresAtScaleOne);
 }

@@ -15,7 +15,7 @@ bool startsWith(const char* text, const char* prefix) { return std::strncmp(text
 
 void printFigures(const Figures& figures) {
   for (const Figure& figure : figures) {
-    std::printf("%-34s %12.4g %s\n", figure.key.c_str(), figure.value, figure.unit.c_str());
+    std::printf("%-42s %12.4g %s\n", figure.key.c_str(), figure.value, figure.unit.c_str());
   }
 }
 

@@ -38,5 +38,5 @@ bool PresentedFrames::waitFor(std::size_t count, int timeoutMs) {
 
 ThreadCpu PresentedFrames::splitSinceSecond() const {
   return ThreadCpu{atLast_.callingMs - atSecond_.callingMs, atLast_.rasterizerMs - atSecond_.rasterizerMs,
-                   atLast_.processMs - atSecond_.processMs};
+                   atLast_.processMs - atSecond_.processMs, atLast_.rasterizerThreads};
 }

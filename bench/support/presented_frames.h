@@ -32,7 +32,8 @@ class PresentedFrames {
 
   const std::vector<double>& wallMs() const { return wall_; }
   const std::vector<double>& cpuMs() const { return cpu_; }
-  // The CPU time by thread from the second frame to the last one waited for.
+  // The CPU time by thread from the second frame to the last one waited
+  // for, and the rasterizer threads running at the last.
   ThreadCpu splitSinceSecond() const;
 
  private:

@@ -44,7 +44,9 @@ ThreadCpu threadCpuNow() {
     if (!readTask(entry->d_name, ms, name)) continue;
     cpu.processMs += ms;
     if (self == entry->d_name) cpu.callingMs += ms;
-    if (name.rfind("llvmpipe", 0) == 0) cpu.rasterizerMs += ms;
+    if (name.rfind("llvmpipe", 0) != 0) continue;
+    cpu.rasterizerMs += ms;
+    ++cpu.rasterizerThreads;
   }
   closedir(tasks);
   return cpu;

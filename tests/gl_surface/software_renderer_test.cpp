@@ -1,9 +1,11 @@
 // The software renderer's settings, made by the test program's main as by
-// the programs': the rasterizer threads the driver starts, and a heap that
-// keeps a frame's freed memory.
+// the programs': the rasterizer threads the driver starts, chosen for the
+// picture's size and the cores, and a heap that keeps a frame's freed
+// memory.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <sched.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/rasterizer_threads.h"
 #include "platform/software_renderer.h"
 #include "support/offscreen_gl.h"
 
@@ -30,16 +33,66 @@
 
 namespace {
 
-struct CoresCase {
+struct ThreadsCase {
+  long long devicePixels;
   unsigned cores;
-  const char* threads;
+  unsigned threads;
 };
 
-TEST(SoftwareRenderer, NoRasterizerThreadsWhereTheDriverWouldStartSome) {
-  // 0: the count is unknown, and the driver's own default is kept; with
-  // one core the driver starts none.
-  const CoresCase cases[] = {{0, ""}, {1, ""}, {2, "0"}, {15, "0"}, {256, "0"}};
-  for (const CoresCase& c : cases) EXPECT_STREQ(platform::rasterizerThreadsFor(c.cores), c.threads) << c.cores;
+constexpr long long kScaleOne = 465LL * 291;
+constexpr long long kScaleTwo = 930LL * 582;
+constexpr long long kScaleThree = 1395LL * 873;
+
+TEST(SoftwareRenderer, RasterizerThreadsFollowThePictureAndTheCores) {
+  const ThreadsCase cases[] = {
+      // The About window at a scale of 1, and the offscreen renderer's
+      // smaller sizes: the program's own thread draws, on any machine.
+      {1, 15, 0}, {kScaleOne, 2, 0}, {kScaleOne, 15, 0}, {kScaleOne, 256, 0},
+      // Up to twice that, and just past it.
+      {2 * kScaleOne, 15, 0}, {2 * kScaleOne + 1, 15, 2},
+      // Scaled by 2 and by 3, on a machine with cores to spare.
+      {kScaleTwo, 15, 3}, {kScaleThree, 15, 7},
+      // Never more than the cores less the one that makes the GL calls,
+      // and none where that leaves none.
+      {kScaleThree, 4, 3}, {kScaleThree, 2, 1}, {kScaleThree, 1, 0},
+      // A huge picture is held to the cores too.
+      {8192LL * 8192, 64, 63},
+  };
+  for (const ThreadsCase& c : cases) {
+    EXPECT_EQ(platform::rasterizerThreadsFor(c.devicePixels, c.cores), c.threads)
+        << c.devicePixels << " device pixels on " << c.cores << " cores";
+  }
+}
+
+// A user who runs the program on two cores (taskset) expects it to use
+// two, however many the machine has.
+TEST(SoftwareRenderer, UsableCoresAreThoseThisProcessMayRunOn) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  if (CPU_COUNT(&allowed) < 3) GTEST_SKIP() << "needs three cores to take one away";
+  cpu_set_t two;
+  CPU_ZERO(&two);
+  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu) {
+    if (!CPU_ISSET(cpu, &allowed)) continue;
+    CPU_SET(cpu, &two);
+    ++taken;
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+  const unsigned usable = platform::usableCores();
+  sched_setaffinity(0, sizeof allowed, &allowed);
+  EXPECT_EQ(usable, 2u);
+}
+
+// The choice is the user's when they have made it, even where the rule
+// would give another count.
+TEST(SoftwareRenderer, ASetThreadCountWins) {
+  const char* before = std::getenv("LP_NUM_THREADS");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("LP_NUM_THREADS", "5", 1);
+  platform::chooseRasterizerThreads(kScaleOne);
+  EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "5");
+  if (before != nullptr) setenv("LP_NUM_THREADS", kept.c_str(), 1);
+  else unsetenv("LP_NUM_THREADS");
 }
 
 int threadsNamed(const std::string& prefix) {

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/pic_main_threads.h"
 #include "platform/process_end.h"
 #include "platform/software_renderer.h"
 #include "support/wayland_session.h"
 
 int main(int argc, char** argv) {
-  // As the programs draw.
+  // As the programs draw: the heap here, the rasterizer threads once the
+  // screen is known.
   platform::prepareSoftwareRenderer();
   bool listingOnly = false;
   for (int k = 1; k < argc; ++k) listingOnly = listingOnly || std::strcmp(argv[k], "--gtest_list_tests") == 0;
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
                                std::getenv("QT_QPA_PLATFORM") == nullptr;
   if (noDisplayServer) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
+  chooseRasterizerThreadsForPicMain();
   if (noDisplayServer) unsetenv("QT_QPA_PLATFORM");
   QApplication::setApplicationDisplayName(QStringLiteral("credits"));
   const int result = RUN_ALL_TESTS();

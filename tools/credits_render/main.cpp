@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/process_end.h"
+#include "platform/rasterizer_threads.h"
 #include "platform/software_renderer.h"
 #include "tools/credits_render/display_check.h"
 #include "tools/credits_render/platform_start.h"
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     case CommandLine::Outcome::Render:
       break;
   }
+  // Before the display check, which may start EGL's surfaceless display
+  // and with it the driver. The frames are drawn at --size, in device
+  // pixels.
+  platform::chooseRasterizerThreads(static_cast<long long>(line.options.width) * line.options.height);
   if (const auto problem = checkDisplay()) {
     report(*problem);
     return problem->exitCode;

@@ -1,0 +1,21 @@
+#include "app/pic_main_threads.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/rasterizer_threads.h"
+#include "scene/pic_main_design.h"
+#include "scene/twips_geometry.h"
+
+long long picMainDevicePixels(double ratio) {
+  const long long width = std::lround(kPicMainDesign.width / twips::kPerPixel * ratio);
+  const long long height = std::lround(kPicMainDesign.height / twips::kPerPixel * ratio);
+  return width * height;
+}
+
+void chooseRasterizerThreadsForPicMain() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+  platform::chooseRasterizerThreads(picMainDevicePixels(ratio));
+}

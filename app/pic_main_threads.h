@@ -1,0 +1,14 @@
+// The software renderer's rasterizer threads, chosen for picMain as the
+// About window will draw it: its design size in the device pixels of the
+// screen the windows open on.
+#pragma once
+
+// picMain's device pixels at a device-pixel ratio of `ratio`: its design
+// size in logical pixels, scaled in each direction.
+long long picMainDevicePixels(double ratio);
+
+// Chooses the threads for picMain on the primary screen, unless the user
+// has set them. Runs once the application object exists, which knows the
+// screen's scale, and before any window is shown: on Wayland the first
+// window shown starts the driver, which reads the setting only then.
+void chooseRasterizerThreadsForPicMain();
