@@ -24,7 +24,11 @@ constexpr long long kPixelsPerThread = 200'000;
 unsigned rasterizerThreadsFor(long long devicePixels, unsigned cores) {
   if (devicePixels <= kDrawnAloneUpTo || cores < 2) return 0;
   const long long wanted = (devicePixels + kPixelsPerThread - 1) / kPixelsPerThread;
-  return static_cast<unsigned>(std::min<long long>(wanted, cores - 1));
+  const auto threads = static_cast<unsigned>(std::min<long long>(wanted, cores - 1));
+  // One thread beside the program's costs more than none, in CPU and in
+  // time, at every size measured: the program's thread bins while it
+  // fills, and the hand-over outweighs the filling it takes off.
+  return threads >= 2 ? threads : 0;
 }
 
 unsigned usableCores() {

@@ -23,7 +23,7 @@ namespace platform {
 // The rasterizer threads for a picture of `devicePixels` pixels on a
 // machine where this process may use `cores` cores: none for a small
 // picture, more for a larger one, and never more than the cores less the
-// one that makes the GL calls.
+// one that makes the GL calls; never one alone, which costs more than none.
 unsigned rasterizerThreadsFor(long long devicePixels, unsigned cores);
 
 // The cores this process may run on: its affinity mask (taskset, a

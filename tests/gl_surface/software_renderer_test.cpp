@@ -53,8 +53,9 @@ TEST(SoftwareRenderer, RasterizerThreadsFollowThePictureAndTheCores) {
       // Scaled by 2 and by 3, on a machine with cores to spare.
       {kScaleTwo, 15, 3}, {kScaleThree, 15, 7},
       // Never more than the cores less the one that makes the GL calls,
-      // and none where that leaves none.
-      {kScaleThree, 4, 3}, {kScaleThree, 2, 1}, {kScaleThree, 1, 0},
+      // and none where that leaves one or none: one thread beside the
+      // program's costs more than none at every size.
+      {kScaleThree, 4, 3}, {kScaleThree, 3, 2}, {kScaleThree, 2, 0}, {kScaleThree, 1, 0},
       // A huge picture is held to the cores too.
       {8192LL * 8192, 64, 63},
   };
