@@ -6,16 +6,15 @@
 //
 // Lockstep: the two glyph sets draw two scenes, each on an offscreen
 // context of its own, one with our glyph lists and one with FTGL's
-// compiled in once at set-up. A repetition draws kFrames frames (two whole
-// cycles of the bouncing name) and the animation goes on from one
-// repetition of a scene to the next. What a frame costs depends on where
-// the animation stands (the column, the costliest part, has more or fewer
+// compiled in once at set-up. What a frame costs depends on where the
+// animation stands (the column, the costliest part, has more or fewer
 // lines in its clipping band), so the two scenes take the same warm-up
-// frames and each moves on only in its own benchmark: repetition k of
-// frame_ours and repetition k of frame_ftgl_lists draw the same frames,
-// whatever order the repetitions are interleaved in. With one scene for
-// both, each repetition drew another stretch of the animation and the
-// ratio of the medians wandered from run to run.
+// frames and then draw frame for frame in turn: ours, then FTGL's same
+// frame, each timed on its own. A repetition draws kFrames such pairs (two
+// whole cycles of the bouncing name) and the ratio is that of the two
+// sums. The machine's speed drifts over seconds; frames taken in turns
+// meet it alike, where whole repetitions of one scene and then the other
+// (as before) met it in other moods and the ratio wandered by a fifth.
 //
 // The split: each part of the frame drawn alone between the same clear
 // and present, with blending on as the frame has it, less the frame that
@@ -47,6 +46,7 @@
 #include <GL/gl.h>
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -211,15 +211,37 @@ class FrameBench {
   std::unique_ptr<GlScene> parts_;
 };
 
-void frames(benchmark::State& state, FrameBench& bench, FrameBench::Glyphs glyphs) {
+double timedFrameSeconds(GlScene& scene) {
+  scene.makeCurrent();
+  const auto start = std::chrono::steady_clock::now();
+  scene.frame();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void framePairs(benchmark::State& state, FrameBench& bench) {
   if (!bench.ready()) {
     state.SkipWithError(bench.problem().c_str());
     return;
   }
-  GlScene& scene = bench.frames(glyphs);
-  scene.makeCurrent();
-  for (auto _ : state) scene.frame();
-  if (!GlScene::matrixRestored()) state.SkipWithError("a frame left the model-view matrix moved");
+  GlScene& ours = bench.frames(FrameBench::Glyphs::Ours);
+  GlScene& ftgl = bench.frames(FrameBench::Glyphs::Ftgl);
+  double oursSeconds = 0.0, ftglSeconds = 0.0;
+  for (auto _ : state) {
+    const double oursFrame = timedFrameSeconds(ours);
+    const bool oursRestored = GlScene::matrixRestored();
+    const double ftglFrame = timedFrameSeconds(ftgl);
+    if (!oursRestored || !GlScene::matrixRestored()) {
+      state.SkipWithError("a frame left the model-view matrix moved");
+      return;
+    }
+    oursSeconds += oursFrame;
+    ftglSeconds += ftglFrame;
+    state.SetIterationTime(oursFrame + ftglFrame);
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["ours_ms"] = oursSeconds / frames * 1e3;
+  state.counters["ftgl_ms"] = ftglSeconds / frames * 1e3;
+  state.counters["ratio"] = oursSeconds / ftglSeconds;
 }
 
 void emptyFrames(benchmark::State& state, FrameBench& bench) {
@@ -253,11 +275,11 @@ void timeAsFrames(benchmark::internal::Benchmark* benchmark) {
 }
 
 void registerBenchmarks(FrameBench& bench) {
-  for (const FrameBench::Glyphs glyphs : {FrameBench::Glyphs::Ours, FrameBench::Glyphs::Ftgl}) {
-    const char* name = glyphs == FrameBench::Glyphs::Ours ? "frame_ours" : "frame_ftgl_lists";
-    timeAsFrames(benchmark::RegisterBenchmark(
-        name, [&bench, glyphs](benchmark::State& s) { frames(s, bench, glyphs); }));
-  }
+  benchmark::RegisterBenchmark("frame_pairs", [&bench](benchmark::State& s) { framePairs(s, bench); })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(kFrames)
+      ->Repetitions(kRepetitions)
+      ->UseManualTime();
   timeAsFrames(benchmark::RegisterBenchmark("frame_floor", [&bench](benchmark::State& s) { emptyFrames(s, bench); }));
   for (const PartName& p : kParts) {
     const Part part = p.part;
@@ -267,14 +289,14 @@ void registerBenchmarks(FrameBench& bench) {
 }
 
 Figures frameFigures(const CollectingReporter& results) {
-  const double ours = results.medianSeconds("frame_ours");
-  const double ftgl = results.medianSeconds("frame_ftgl_lists");
+  const double oursMs = results.medianCounter("frame_pairs", "ours_ms");
+  const double ftglMs = results.medianCounter("frame_pairs", "ftgl_ms");
   const double floor = results.medianSeconds("frame_floor");
   Figures figures{
-      {"frame_vs_ftgl_lists", ratio(ours, ftgl), 0.6, ""},
-      {"frame_vs_floor", ratio(ours, floor), std::nullopt, ""},
-      {"frame_ours_ms", ours * 1e3, std::nullopt, "ms"},
-      {"frame_ftgl_lists_ms", ftgl * 1e3, std::nullopt, "ms"},
+      {"frame_vs_ftgl_lists", results.medianCounter("frame_pairs", "ratio"), 0.6, ""},
+      {"frame_vs_floor", ratio(oursMs / 1e3, floor), std::nullopt, ""},
+      {"frame_ours_ms", oursMs, std::nullopt, "ms"},
+      {"frame_ftgl_lists_ms", ftglMs, std::nullopt, "ms"},
       {"frame_floor_ms", floor * 1e3, std::nullopt, "ms"},
   };
   for (const PartName& p : kParts) {
