@@ -11,6 +11,7 @@
 #include "platform/late_window_surface.h"
 #include "platform/leak_check_libraries.h"
 #include "platform/outline_text.h"
+#include "platform/uniform_texel.h"
 #include "platform/surfaceless_egl.h"
 #include "platform/unasked_alpha.h"
 
@@ -168,8 +169,9 @@ BOOL wglDeleteContext(HGLRC rc) {
   if (context == nullptr) return FALSE;  // nothing is left to delete: no reason to give
   if (rc == currentRc || context->isCurrent()) releaseCurrent();
   renderingContexts().erase(rc);
-  // Its lists went with it, so the glyphs kept beside them go too.
+  // Its lists and textures went with it, and what was kept of them goes too.
   platform::forgetContextGlyphs(rc);
+  platform::forgetContextTextureImages(rc);
   return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/gl_context.h"
+#include "platform/uniform_texel.h"
 
 namespace platform {
 namespace {
@@ -129,7 +130,10 @@ bool drawOutlineGlyphs(GLuint listBase, const std::uint8_t* codes, int count) {
     text.add(glyph, penX, !area || !area->leavesOut(glyph.box, penX));
     penX += glyph.advance;
   }
-  if (!text.indices.empty()) drawTriangles(text);
+  if (!text.indices.empty()) {
+    const UniformTexelDraw texel;
+    drawTriangles(text);
+  }
   leaveNormal(text);
   for (int k = 0; k < count; ++k) glTranslatef(glyphs[codes[k]].advance, 0.0F, 0.0F);
   return true;

@@ -234,9 +234,9 @@ TEST_F(TextPrinting, ATextDrawsAsItsGlyphListsDraw) {
   }
 }
 
-// The picture of a text drawn as the credits column draws it: in
-// perspective, blended, depth-tested, from x = -9 at z = -15, optionally in
-// a scissor band.
+// The picture of a text drawn as the credits column draws it from the
+// second frame on: in perspective, unlit, blended, depth-tested, from
+// x = -9 at z = -15, optionally in a scissor band.
 struct ColumnShot {
   const char* name;
   float lineY;
@@ -254,6 +254,7 @@ std::vector<GLubyte> shootColumnText(const std::function<void()>& printText, con
   glTranslatef(-9.0F, shot.lineY, -15.0F);
   glClearColor(0.1F, 0.2F, 0.3F, 1.0F);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_LIGHTING);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -290,6 +291,62 @@ TEST_F(TextPrinting, GlyphsBesideThePictureAreLeftOutWithThePictureUnchanged) {
     EXPECT_FALSE(listed == shootColumnText([] {}, shots[k])) << "nothing of the text is in the picture";
     EXPECT_TRUE(drawn[k] == listed);
   }
+}
+
+// The frame's texts are drawn with a texture bound and a single texture
+// coordinate current; such a text is drawn untextured in the colour the
+// texel blend there gives (platform/uniform_texel.h). Its picture is the
+// textured one, to the filter's rounding, for each filter and wrap, and
+// texturing is on again after it.
+struct TexelCase {
+  const char* name;
+  GLint filter;
+  GLint wrap;
+  GLfloat s, t;
+};
+
+TEST_F(TextPrinting, ATextOnOneTexelLooksAsDrawnTextured) {
+  // Four by four texels of unlike colours, so that every blend shows.
+  std::vector<GLubyte> texels(4 * 4 * 3);
+  for (std::size_t k = 0; k < texels.size(); ++k) texels[k] = static_cast<GLubyte>((k * 53 + 17) % 256);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, 3, 4, 4, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+  const TexelCase cases[] = {{"linear, repeated, at the flag's last corner", GL_LINEAR, GL_REPEAT, 1.0F, 43.0F / 44.0F},
+                             {"linear, repeated, between texels", GL_LINEAR, GL_REPEAT, 0.37F, 0.61F},
+                             {"linear, clamped at the edge", GL_LINEAR, GL_CLAMP_TO_EDGE, 0.97F, -0.3F},
+                             {"nearest, repeated, below zero", GL_NEAREST, GL_REPEAT, -0.2F, 0.55F}};
+  const auto print = [this] { SceneProbe::glPrint(scene_, QStringLiteral("Gratitude: Wег")); };
+  const auto shoot = [&print](const TexelCase& c) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, c.filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, c.filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, c.wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, c.wrap);
+    glEnable(GL_TEXTURE_2D);
+    glTexCoord2f(c.s, c.t);
+    std::vector<GLubyte> pixels = shootColumnText(print, {c.name, 0.0F, false});
+    GLboolean stillOn = GL_FALSE;
+    glGetBooleanv(GL_TEXTURE_2D, &stillOn);
+    EXPECT_TRUE(stillOn) << "texturing is left off";
+    glDisable(GL_TEXTURE_2D);
+    return pixels;
+  };
+  std::vector<std::vector<GLubyte>> drawn;
+  for (const TexelCase& c : cases) drawn.push_back(shoot(c));
+  platform::forgetOutlineGlyphs(static_cast<GLuint>(SceneProbe::fontBase(scene_)));
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(cases[k].name);
+    const std::vector<GLubyte> textured = shoot(cases[k]);
+    int worst = 0;
+    for (std::size_t p = 0; p < textured.size(); ++p) worst = std::max(worst, std::abs(drawn[k][p] - textured[p]));
+    // The software renderer weighs the texels in steps of 1/256, the short
+    // way exactly: a channel may differ by a step or two of 255.
+    EXPECT_LE(worst, 2);
+    EXPECT_FALSE(textured == shootColumnText([] {}, {cases[k].name, 0.0F, false}));
+  }
+  glDeleteTextures(1, &texture);
 }
 
 // The header list is compiled this way: the text is drawn when the list
