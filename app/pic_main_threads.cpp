@@ -14,8 +14,9 @@ long long picMainDevicePixels(double ratio) {
   return width * height;
 }
 
-void chooseRasterizerThreadsForPicMain() {
+double primaryScreenRatio() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-  platform::chooseRasterizerThreads(picMainDevicePixels(ratio));
+  return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
+
+void chooseRasterizerThreadsForPicMain() { platform::chooseRasterizerThreads(picMainDevicePixels(primaryScreenRatio())); }

@@ -7,6 +7,9 @@
 // size in logical pixels, scaled in each direction.
 long long picMainDevicePixels(double ratio);
 
+// The primary screen's device-pixel ratio; 1 without a screen.
+double primaryScreenRatio();
+
 // Chooses the threads for picMain on the primary screen, unless the user
 // has set them. Runs once the application object exists, which knows the
 // screen's scale, and before any window is shown: on Wayland the first

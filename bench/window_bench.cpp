@@ -23,12 +23,12 @@
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/about.h"
@@ -136,9 +136,8 @@ struct Scale {
 };
 
 Scale screenScale() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
   Scale scale;
-  scale.ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+  scale.ratio = primaryScreenRatio();
   if (scale.ratio != 1.0) scale.keySuffix = "_scale" + QString::number(scale.ratio).toStdString();
   return scale;
 }
@@ -207,42 +206,38 @@ void stopped(benchmark::State& state, WindowBench& bench) {
   }
 }
 
+// The pacing and its CPU, under keys ending in `suffix`: the same pacing
+// targets at every scale; the running CPU share has `cpuTarget`, if any.
+Figures pacingFigures(const CollectingReporter& results, const std::string& suffix, std::optional<double> cpuTarget) {
+  const auto paced = [&results](const char* counter) { return results.medianCounter("pacing_33ms", counter); };
+  return Figures{
+      {"pacing_mean_error_pct" + suffix, paced("mean_error_pct"), 1.0, "%"},
+      {"pacing_p95_dev_ms" + suffix, paced("p95_dev_ms"), 2.0, "ms"},
+      {"pacing_mean_interval_ms" + suffix, paced("mean_interval_ms"), std::nullopt, "ms"},
+      {"cpu_running_pct" + suffix, paced("cpu_pct"), cpuTarget, "%"},
+      {"cpu_running_calling_thread_pct" + suffix, paced("calling_cpu_pct"), std::nullopt, "%"},
+      {"cpu_running_rasterizer_threads_pct" + suffix, paced("rasterizer_cpu_pct"), std::nullopt, "%"},
+      {"rasterizer_threads" + suffix, paced("rasterizer_threads"), std::nullopt, ""},
+  };
+}
+
 // The figures at a scale of 1: every one, under the keys without a
 // scale. The running CPU share aims at 40 %, below what today's frame
 // costs: the frame is being made lighter to meet it.
 Figures figuresAtScaleOne(const CollectingReporter& results) {
   const double open = results.medianSeconds("open_about");
   const double floor = results.medianSeconds("open_floor");
-  return Figures{
+  Figures figures{
       {"open_vs_floor", ratio(open, floor), 4.5, ""},
       {"open_ms", open * 1e3, std::nullopt, "ms"},
       {"open_floor_ms", floor * 1e3, std::nullopt, "ms"},
-      {"pacing_mean_error_pct", results.medianCounter("pacing_33ms", "mean_error_pct"), 1.0, "%"},
-      {"pacing_p95_dev_ms", results.medianCounter("pacing_33ms", "p95_dev_ms"), 2.0, "ms"},
-      {"pacing_mean_interval_ms", results.medianCounter("pacing_33ms", "mean_interval_ms"), std::nullopt, "ms"},
-      {"cpu_running_pct", results.medianCounter("pacing_33ms", "cpu_pct"), 40.0, "%"},
-      {"cpu_running_calling_thread_pct", results.medianCounter("pacing_33ms", "calling_cpu_pct"), std::nullopt, "%"},
-      {"cpu_running_rasterizer_threads_pct", results.medianCounter("pacing_33ms", "rasterizer_cpu_pct"), std::nullopt,
-       "%"},
-      {"rasterizer_threads", results.medianCounter("pacing_33ms", "rasterizer_threads"), std::nullopt, ""},
-      {"cpu_stopped_pct", results.medianCounter("stopped", "cpu_pct"), 1.0, "%"},
-      {"frames_while_stopped", results.medianCounter("stopped", "frames_while_stopped"), std::nullopt, ""},
   };
-}
-
-// The figures on a scaled screen: the pacing, with the same targets as at
-// 1, and its CPU, reported only.
-Figures figuresAtScale(const CollectingReporter& results, const std::string& suffix) {
-  const auto paced = [&results](const char* counter) { return results.medianCounter("pacing_33ms", counter); };
-  return Figures{
-      {"pacing_mean_error_pct" + suffix, paced("mean_error_pct"), 1.0, "%"},
-      {"pacing_p95_dev_ms" + suffix, paced("p95_dev_ms"), 2.0, "ms"},
-      {"pacing_mean_interval_ms" + suffix, paced("mean_interval_ms"), std::nullopt, "ms"},
-      {"cpu_running_pct" + suffix, paced("cpu_pct"), std::nullopt, "%"},
-      {"cpu_running_calling_thread_pct" + suffix, paced("calling_cpu_pct"), std::nullopt, "%"},
-      {"cpu_running_rasterizer_threads_pct" + suffix, paced("rasterizer_cpu_pct"), std::nullopt, "%"},
-      {"rasterizer_threads" + suffix, paced("rasterizer_threads"), std::nullopt, ""},
-  };
+  const Figures paced = pacingFigures(results, "", 40.0);
+  figures.insert(figures.end(), paced.begin(), paced.end());
+  figures.push_back({"cpu_stopped_pct", results.medianCounter("stopped", "cpu_pct"), 1.0, "%"});
+  figures.push_back(
+      {"frames_while_stopped", results.medianCounter("stopped", "frames_while_stopped"), std::nullopt, ""});
+  return figures;
 }
 
 }  // namespace
@@ -260,7 +255,7 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
   if (!scale.keySuffix.empty()) {
     return runBenchmarks(argc, argv, [&scale](const CollectingReporter& results) {
-      return figuresAtScale(results, scale.keySuffix);
+      return pacingFigures(results, scale.keySuffix, std::nullopt);
     });
   }
   benchmark::RegisterBenchmark("open_about", [&bench](benchmark::State& s) { openAbout(s, bench); })

@@ -2,20 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "platform/context_keyed.h"
 #include "platform/gl_context.h"
 #include "platform/uniform_texel.h"
 
 namespace platform {
 namespace {
 
-using BlockKey = std::pair<win::HGLRC, GLuint>;
-
-std::map<BlockKey, std::vector<KeptGlyph>>& blocks() {
-  static std::map<BlockKey, std::vector<KeptGlyph>> kept;
+ContextKeyed<std::vector<KeptGlyph>>& blocks() {
+  static ContextKeyed<std::vector<KeptGlyph>> kept;
   return kept;
 }
 
@@ -92,7 +91,7 @@ KeptGlyph keptGlyph(const glyphs::GlyphMesh& mesh, GLfloat advance) {
   KeptGlyph glyph;
   glyph.vertices = mesh.vertices();
   glyph.box = boxOf(glyph.vertices);
-  for (const std::uint32_t k : mesh.triangles()) glyph.triangles.push_back(k);
+  glyph.triangles = mesh.triangles();
   if (const SolidVertex* last = mesh.lastStripVertex()) {
     glyph.setsNormal = true;
     glyph.lastNormal[0] = last->normalX;
@@ -109,10 +108,7 @@ void keepOutlineGlyphs(GLuint listBase, std::vector<KeptGlyph> glyphs) {
 
 void forgetOutlineGlyphs(GLuint listBase) { blocks().erase({win::wglGetCurrentContext(), listBase}); }
 
-void forgetContextGlyphs(win::HGLRC context) {
-  auto& kept = blocks();
-  kept.erase(kept.lower_bound({context, 0}), kept.upper_bound({context, ~GLuint{0}}));
-}
+void forgetContextGlyphs(win::HGLRC context) { eraseContext(blocks(), context); }
 
 bool drawOutlineGlyphs(GLuint listBase, const std::uint8_t* codes, int count) {
   const auto found = blocks().find({win::wglGetCurrentContext(), listBase});

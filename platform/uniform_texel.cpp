@@ -10,24 +10,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <utility>
 
+#include "platform/context_keyed.h"
 #include "platform/gl_context.h"
 
 namespace platform {
 namespace {
 
-using ImageKey = std::pair<win::HGLRC, GLuint>;
-
-std::map<ImageKey, TextureImage>& images() {
-  static std::map<ImageKey, TextureImage> kept;
+// Each texture's level 0 as read back, or nothing where its channels are
+// not 8-bit ones, which bytes would not hold whole.
+ContextKeyed<std::optional<TextureImage>>& images() {
+  static ContextKeyed<std::optional<TextureImage>> kept;
   return kept;
 }
 
 struct Sample {
-  GLuint texture = 0;
+  const TextureImage* image = nullptr;
   TextureSampling sampling;
   GLfloat s = 0.0F, t = 0.0F;
 };
@@ -82,34 +82,19 @@ std::optional<TextureSampling> plainSampling() {
   return TextureSampling{static_cast<GLenum>(minFilter), static_cast<GLenum>(wrapS), static_cast<GLenum>(wrapT)};
 }
 
-// 8-bit channels, so that reading level 0 back as bytes loses nothing.
-bool eightBitTexture() {
-  GLint width = 0, height = 0, red = 0, green = 0, blue = 0, alpha = 0;
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+// Level 0 of the bound texture, when its channels are 8-bit ones, so that
+// reading it back as bytes loses nothing.
+std::optional<TextureImage> readBoundImage() {
+  TextureImage image;
+  GLint red = 0, green = 0, blue = 0, alpha = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &image.width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &image.height);
   glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &red);
   glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_GREEN_SIZE, &green);
   glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_BLUE_SIZE, &blue);
   glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &alpha);
-  return width > 0 && height > 0 && red == 8 && green == 8 && blue == 8 && (alpha == 0 || alpha == 8);
-}
-
-std::optional<Sample> plainSample() {
-  if (notPlainlyDrawing() || !plainTextureUnit()) return std::nullopt;
-  const std::optional<TextureSampling> sampling = plainSampling();
-  if (!sampling || !eightBitTexture()) return std::nullopt;
-  GLfloat coordinate[4];
-  glGetFloatv(GL_CURRENT_TEXTURE_COORDS, coordinate);
-  if (coordinate[3] == 0.0F) return std::nullopt;
-  GLint texture = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-  return Sample{static_cast<GLuint>(texture), *sampling, coordinate[0] / coordinate[3], coordinate[1] / coordinate[3]};
-}
-
-TextureImage readBoundImage() {
-  TextureImage image;
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &image.width);
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &image.height);
+  const bool eightBit = red == 8 && green == 8 && blue == 8 && (alpha == 0 || alpha == 8);
+  if (image.width <= 0 || image.height <= 0 || !eightBit) return std::nullopt;
   image.rgba.resize(std::size_t{4} * static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -123,11 +108,26 @@ TextureImage readBoundImage() {
   return image;
 }
 
-const TextureImage& boundImage(GLuint texture) {
-  const ImageKey key{win::wglGetCurrentContext(), texture};
+// Read once a texture and showing (see forgetTextureImages).
+const std::optional<TextureImage>& boundImage() {
+  GLint texture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  const std::pair<win::HGLRC, GLuint> key{win::wglGetCurrentContext(), static_cast<GLuint>(texture)};
   auto found = images().find(key);
   if (found == images().end()) found = images().emplace(key, readBoundImage()).first;
   return found->second;
+}
+
+std::optional<Sample> plainSample() {
+  if (notPlainlyDrawing() || !plainTextureUnit()) return std::nullopt;
+  const std::optional<TextureSampling> sampling = plainSampling();
+  if (!sampling) return std::nullopt;
+  const std::optional<TextureImage>& image = boundImage();
+  if (!image) return std::nullopt;
+  GLfloat coordinate[4];
+  glGetFloatv(GL_CURRENT_TEXTURE_COORDS, coordinate);
+  if (coordinate[3] == 0.0F) return std::nullopt;
+  return Sample{&*image, *sampling, coordinate[0] / coordinate[3], coordinate[1] / coordinate[3]};
 }
 
 int wrapped(int texel, int size, GLenum wrap) {
@@ -174,7 +174,7 @@ std::array<GLfloat, 4> sampleTexture(const TextureImage& image, const TextureSam
 UniformTexelDraw::UniformTexelDraw() {
   const std::optional<Sample> sample = plainSample();
   if (!sample) return;
-  const std::array<GLfloat, 4> texel = sampleTexture(boundImage(sample->texture), sample->sampling, sample->s, sample->t);
+  const std::array<GLfloat, 4> texel = sampleTexture(*sample->image, sample->sampling, sample->s, sample->t);
   glGetFloatv(GL_CURRENT_COLOR, color_);
   // GL clamps a vertex's colour before the texture function multiplies it.
   glColor4f(clamped(color_[0]) * texel[0], clamped(color_[1]) * texel[1], clamped(color_[2]) * texel[2],
@@ -191,9 +191,6 @@ UniformTexelDraw::~UniformTexelDraw() {
 
 void forgetTextureImages() { images().clear(); }
 
-void forgetContextTextureImages(win::HGLRC context) {
-  auto& kept = images();
-  kept.erase(kept.lower_bound({context, 0}), kept.upper_bound({context, ~GLuint{0}}));
-}
+void forgetContextTextureImages(win::HGLRC context) { eraseContext(images(), context); }
 
 }  // namespace platform

@@ -59,8 +59,8 @@ bool VisibleArea::leavesOut(const ObjectBox& box, double shiftX) const {
     const double z = corner & 4 ? box.high[2] : box.low[2];
     const Vector4 clip = transform(clipFromObject_, {x, y, z, 1.0});
     if (!(clip[3] > kNearestW)) return false;
-    const double windowX = viewport_[0] + (clip[0] / clip[3] + 1.0) * viewport_[2] / 2.0;
-    const double windowY = viewport_[1] + (clip[1] / clip[3] + 1.0) * viewport_[3] / 2.0;
+    const double windowX = windowCoordinate(clip[0], clip[3], viewport_[0], viewport_[2]);
+    const double windowY = windowCoordinate(clip[1], clip[3], viewport_[1], viewport_[3]);
     left = left && windowX < area_[0] - kMarginPixels;
     right = right && windowX > area_[0] + area_[2] + kMarginPixels;
     below = below && windowY < area_[1] - kMarginPixels;

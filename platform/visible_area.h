@@ -17,6 +17,12 @@ using Vector4 = std::array<double, 4>;
 Vector4 transform(const Matrix4& m, const Vector4& v);
 Matrix4 product(const Matrix4& a, const Matrix4& b);
 
+// Where a clip-space coordinate lands along one window axis whose
+// viewport starts at `origin` and is `size` pixels long; `w` above 0.
+inline double windowCoordinate(double clip, double w, GLint origin, GLint size) {
+  return origin + (clip / w + 1.0) * size / 2.0;
+}
+
 // An axis-aligned box in object coordinates.
 struct ObjectBox {
   std::array<GLfloat, 3> low{};

@@ -55,7 +55,7 @@ bool ColumnView::windowSpan(int line, int glyphs, double& lowest, double& highes
       for (const double z : {kBack, kFront}) {
         const std::array<double, 4> clip = platform::transform(clipFromLine0_, {x, y - line, z, 1.0});
         if (!(clip[3] > kNearestW)) return false;
-        const double windowY = viewport_[1] + (clip[1] / clip[3] + 1.0) * viewport_[3] / 2.0;
+        const double windowY = platform::windowCoordinate(clip[1], clip[3], viewport_[1], viewport_[3]);
         lowest = std::min(lowest, windowY);
         highest = std::max(highest, windowY);
       }
