@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -99,15 +100,38 @@ bool hasServerFocus(const QWidget& window) {
 
 }  // namespace
 
-DeliveredInput::DeliveredInput() : inputExtension_(inputExtensionOpcode()) { QCoreApplication::instance()->installNativeEventFilter(this); }
+DeliveredInput::DeliveredInput() : inputExtension_(inputExtensionOpcode()) {
+  QCoreApplication::instance()->installNativeEventFilter(this);
+  QCoreApplication::instance()->installEventFilter(this);
+}
 
-DeliveredInput::~DeliveredInput() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+DeliveredInput::~DeliveredInput() {
+  QCoreApplication::instance()->removeEventFilter(this);
+  QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+int DeliveredInput::pressesOf(unsigned keycode) const {
+  const auto found = keyPresses_.find(keycode);
+  return found != keyPresses_.end() ? found->second : 0;
+}
+
+bool DeliveredInput::eventFilter(QObject* /*watched*/, QEvent* event) {
+  // Qt offers each press first as a shortcut override to the focus widget,
+  // then as the press (unless a shortcut took it), its window first, then
+  // the widget and the parents it goes on to, all within one delivery: a
+  // count that has moved means the delivery is over. The key preview uses
+  // a press up at first sight, before this filter (installed earlier) sees
+  // it; the override passes it by.
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    ++keyPresses_[static_cast<QKeyEvent*>(event)->nativeScanCode()];
+  }
+  return false;
+}
 
 bool DeliveredInput::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
   if (eventType != "xcb_generic_event_t") return false;
   // The top bit marks an event that another client sent.
   const auto type = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f;
-  if (type == XCB_KEY_PRESS) ++keyPresses;
   if (type == XCB_BUTTON_RELEASE || isMasterPointerButtonRelease(message, type, inputExtension_)) ++buttonReleases;
   return false;
 }
@@ -143,9 +167,10 @@ About& RealKeysTest::openAbout() {
 
 void RealKeysTest::press(unsigned long keysym, bool shift) {
   syncProgramWithServer();
-  const int before = delivered_.keyPresses;
+  const unsigned keycode = input_.keycodeOf(keysym);
+  const int before = delivered_.pressesOf(keycode);
   input_.pressKey(keysym, shift);
-  if (!QTest::qWaitFor([&] { return delivered_.keyPresses > before; }, kPatienceMs)) {
+  if (!QTest::qWaitFor([&] { return delivered_.pressesOf(keycode) > before; }, kPatienceMs)) {
     ADD_FAILURE() << "key " << keysym << " never reached the program's windows";
   }
 }

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QAbstractNativeEventFilter>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,20 +21,24 @@
 #include "app/main_window.h"
 #include "x_test_input.h"
 
-// Counts the key presses and button releases that the X server delivers
-// to the program, as they arrive: before any Qt event filter (the key
-// preview's among them) can use them up.
-class DeliveredInput final : public QAbstractNativeEventFilter {
+// Counts the button releases that the X server delivers to the program,
+// as they arrive, and the presses of each key once Qt has handed them on:
+// seen as Qt offers them for a shortcut, which no widget can use up, and
+// counted when that delivery is over. Keys are told apart by their X key
+// code, so that the Shift held for a Shift+Tab is not taken for the Tab.
+class DeliveredInput final : public QObject, public QAbstractNativeEventFilter {
  public:
   DeliveredInput();
   ~DeliveredInput() override;
-  int keyPresses = 0;
   int buttonReleases = 0;
+  int pressesOf(unsigned keycode) const;
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int inputExtension_;
+  std::map<unsigned, int> keyPresses_;
 };
 
 class RealKeysTest : public ::testing::Test {
@@ -45,7 +50,7 @@ class RealKeysTest : public ::testing::Test {
   // keyboard; throws, ending the test, when it never gets it.
   About& openAbout();
   // Presses `keysym` (with Shift when `shift` is set) and waits until the
-  // program has received the press.
+  // program has received the press and acted on it.
   void press(unsigned long keysym, bool shift = false);
   // Clicks the middle of `widget` once no other window covers it there,
   // and waits until the program has the button's release; then moves the

@@ -19,6 +19,8 @@ XTestInput::~XTestInput() {
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
+unsigned XTestInput::keycodeOf(unsigned long keysym) { return XKeysymToKeycode(display_, keysym); }
+
 void XTestInput::pressKey(unsigned long keysym, bool shift) {
   const KeyCode key = XKeysymToKeycode(display_, keysym);
   const KeyCode shiftKey = XKeysymToKeycode(display_, XK_Shift_L);

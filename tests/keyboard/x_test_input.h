@@ -24,6 +24,9 @@ class XTestInput {
   // Presses and releases the key of `keysym` (X11/keysym.h), holding
   // Shift for it when `shift` is set.
   void pressKey(unsigned long keysym, bool shift = false);
+  // The X key code that `keysym` is on, which the program's key events
+  // carry as their native scan code.
+  unsigned keycodeOf(unsigned long keysym);
   // Moves the pointer to `screenPoint` and clicks the left button there.
   void click(QPoint screenPoint);
   // Moves the pointer to `screenPoint`, clicking nothing.
