@@ -101,6 +101,7 @@ void fontClass::compileBackdropList() {
   issueBackdropQuad();
   glPopMatrix();
   glEndList();
+  backgroundCache_.listsChanged(FontModule::hRC);
 }
 
 void fontClass::compileOverlayList() {
@@ -116,6 +117,7 @@ void fontClass::compileOverlayList() {
   issueBackdropQuad();
   glDisable(GL_TEXTURE_GEN_T);
   glEndList();
+  backgroundCache_.listsChanged(FontModule::hRC);
 }
 
 void fontClass::compileSphereList() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/windows_types.h"
+#include "scene/background_cache.h"
 #include "scene/dynamic_number.h"
 #include "scene/frame_state.h"
 #include "scene/header_cache.h"
@@ -113,6 +114,7 @@ class fontClass {
   void scrollColumn();
   void drawBouncingName();
   void moveBouncingName();
+  void drawBackdropAndOverlay();
   void fadeOverlay();
   const QString& creditName(std::int32_t index) const;
 
@@ -141,6 +143,8 @@ class fontClass {
   std::vector<bool> quietLines_;
   // The header of the frames of this opening (see header_cache.h).
   HeaderCache headerCache_;
+  // The backdrop and overlay on the untouched pixels (background_cache.h).
+  BackgroundCache backgroundCache_;
 
   // Sees every string glPrint is asked to draw; set only by tests.
   std::function<void(const QString&)> printWatcher_;

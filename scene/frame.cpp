@@ -109,22 +109,45 @@ void fontClass::renderAll() {
   // These act on slot 3, which the sphere list leaves bound.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  glCallList(kBackdropList);
-  handOver(FramePart::Backdrop);
-
-  // The overlay list translates without restoring; the push and pop
-  // contain it.
-  glPushMatrix();
-  glColor4d(1.0, 1.0, 1.0, frame_.overlayAlpha);
-  glCallList(kOverlayList);
+  drawBackdropAndOverlay();
   fadeOverlay();
-  glPopMatrix();
   handOver(FramePart::Overlay);
 
   DrawGLScene();
   glDisable(GL_BLEND);
   handOver(FramePart::Flag);
   win::SwapBuffers(FontModule::hDC);
+}
+
+// From the copy kept for this overlay alpha where one serves
+// (background_cache.h), else from the lists. Either way the state ends as
+// the lists leave it: the backdrop's texture bound at its hand-over, the
+// overlay's after it, with the overlay's colour current.
+void fontClass::drawBackdropAndOverlay() {
+  const double alpha = frame_.overlayAlpha;
+  const auto drawOverlay = [alpha] {
+    // The overlay list translates without restoring; the push and pop
+    // contain it.
+    glPushMatrix();
+    glColor4d(1.0, 1.0, 1.0, alpha);
+    glCallList(kOverlayList);
+    glPopMatrix();
+  };
+  const auto drawLists = [drawOverlay] {
+    glCallList(kBackdropList);
+    drawOverlay();
+  };
+  // A copy is one alpha's as GL takes it, a single float.
+  if (backgroundCache_.putBack(static_cast<GLfloat>(alpha), drawLists)) {
+    glBindTexture(GL_TEXTURE_2D, textures[2]);
+    handOver(FramePart::Backdrop);
+    glBindTexture(GL_TEXTURE_2D, textures[3]);
+    glColor4d(1.0, 1.0, 1.0, alpha);
+    return;
+  }
+  glCallList(kBackdropList);
+  handOver(FramePart::Backdrop);
+  drawOverlay();
 }
 
 void fontClass::handOver(FramePart part) {

@@ -8,6 +8,8 @@
 
 #include <GL/glext.h>
 
+#include "scene/framebuffer_support.h"
+
 namespace {
 
 // The sizes of the buffers a surface has; zero for one it lacks.
@@ -78,24 +80,11 @@ bool copyFormats(const SurfaceBits& bits, CopyFormats& out) {
   return true;
 }
 
-// GL_VERSION begins with the major number on every context; GL_MAJOR_VERSION
-// would be an error before 3.0.
-bool hasFramebufferObjects() {
-  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  return version != nullptr && version[0] >= '3' && version[0] <= '9';
-}
-
-GLint integer(GLenum what) {
-  GLint value = 0;
-  glGetIntegerv(what, &value);
-  return value;
-}
-
 }  // namespace
 
 bool HeaderCache::FrameKey::operator==(const FrameKey& other) const {
   return drawFramebuffer == other.drawFramebuffer && viewport == other.viewport && texture == other.texture &&
-         texCoord == other.texCoord;
+         texCoord == other.texCoord && clearColor == other.clearColor;
 }
 
 void HeaderCache::headerChanged(win::HGLRC context) {
@@ -120,11 +109,12 @@ void HeaderCache::release() {
 // Lighting is on only in the first frame after set-up; the scissor would
 // cut the copy.
 bool HeaderCache::currentKey(FrameKey& key) {
-  if (glIsEnabled(GL_LIGHTING) || glIsEnabled(GL_SCISSOR_TEST) || integer(GL_SAMPLE_BUFFERS) != 0) return false;
-  key.drawFramebuffer = integer(GL_DRAW_FRAMEBUFFER_BINDING);
+  if (glIsEnabled(GL_LIGHTING) || glIsEnabled(GL_SCISSOR_TEST) || glInteger(GL_SAMPLE_BUFFERS) != 0) return false;
+  key.drawFramebuffer = glInteger(GL_DRAW_FRAMEBUFFER_BINDING);
   glGetIntegerv(GL_VIEWPORT, key.viewport.data());
-  key.texture = integer(GL_TEXTURE_BINDING_2D);
+  key.texture = glInteger(GL_TEXTURE_BINDING_2D);
   glGetFloatv(GL_CURRENT_TEXTURE_COORDS, key.texCoord.data());
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, key.clearColor.data());
   return true;
 }
 
@@ -156,7 +146,7 @@ bool HeaderCache::makeTarget(const FrameKey& key) {
   if (!hasFramebufferObjects() || !copyFormats(surfaceBits(static_cast<GLuint>(key.drawFramebuffer)), formats)) return false;
   release();
   const GLint width = key.viewport[2], height = key.viewport[3];
-  const GLint renderbuffer = integer(GL_RENDERBUFFER_BINDING);
+  const GLint renderbuffer = glInteger(GL_RENDERBUFFER_BINDING);
   glGenRenderbuffers(1, &color_);
   glBindRenderbuffer(GL_RENDERBUFFER, color_);
   glRenderbufferStorage(GL_RENDERBUFFER, formats.color, width, height);
@@ -167,7 +157,7 @@ bool HeaderCache::makeTarget(const FrameKey& key) {
   }
   glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
 
-  const GLint read = integer(GL_READ_FRAMEBUFFER_BINDING);
+  const GLint read = glInteger(GL_READ_FRAMEBUFFER_BINDING);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
   glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
@@ -181,8 +171,8 @@ bool HeaderCache::makeTarget(const FrameKey& key) {
 
 // The viewport's rectangle, where the header lies, pixel for pixel.
 void HeaderCache::copy(GLuint from, GLuint to) const {
-  const GLint read = integer(GL_READ_FRAMEBUFFER_BINDING);
-  const GLint draw = integer(GL_DRAW_FRAMEBUFFER_BINDING);
+  const GLint read = glInteger(GL_READ_FRAMEBUFFER_BINDING);
+  const GLint draw = glInteger(GL_DRAW_FRAMEBUFFER_BINDING);
   const bool toCopy = to == framebuffer_;
   const GLint x = key_.viewport[0], y = key_.viewport[1];
   const GLint w = key_.viewport[2], h = key_.viewport[3];

@@ -7,8 +7,8 @@
 // colour and depth there. The first unlit frame copies them aside; the
 // frames after it clear and copy them back, a block copy in place of over
 // three thousand blended triangles. A frame with other state at its start
-// than the copy was made with (another surface, size or texture) draws the
-// header and copies it again. Where a copy is not possible (a multisampled
+// than the copy was made with (another surface, size, texture or clear
+// colour) draws the header and copies it again. Where a copy is not possible (a multisampled
 // surface, or depth and stencil formats that cannot be matched), the
 // header is simply drawn every frame; so it is where GL is older than 3.0,
 // which has no framebuffer objects.
@@ -52,6 +52,7 @@ class HeaderCache {
     std::array<GLint, 4> viewport{};
     GLint texture = 0;
     std::array<GLfloat, 4> texCoord{};
+    std::array<GLfloat, 4> clearColor{};
     bool operator==(const FrameKey& other) const;
   };
   static bool currentKey(FrameKey& key);

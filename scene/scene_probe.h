@@ -34,6 +34,8 @@ struct SceneProbe {
   // The copied header (see header_cache.h).
   static bool headerCopiedBack(const fontClass& s) { return s.headerCache_.lastCopiedBack(); }
   static void drawHeaderEveryFrame(fontClass& s) { s.headerCache_.drawEveryFrame(); }
+  static bool backgroundCopiedBack(const fontClass& s) { return s.backgroundCache_.lastCopiedBack(); }
+  static void drawBackgroundEveryFrame(fontClass& s) { s.backgroundCache_.drawEveryFrame(); }
   // The glyph lists the header calls were put in place anew.
   static void headerChanged(fontClass& s) { s.headerCache_.headerChanged(FontModule::hRC); }
 

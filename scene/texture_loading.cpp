@@ -102,6 +102,7 @@ void fontClass::loadTextures() {
   // read back with other images.
   platform::forgetTextureImages();
   for (std::size_t slot = 0; slot < pixels.size(); ++slot) uploadTexture(textures[slot], pixels[slot]);
+  backgroundCache_.listsChanged(FontModule::hRC);
 }
 
 bool fontClass::loadImageFile(const QString& path, PixelBuffer& buffer) {

@@ -1,0 +1,87 @@
+// The backdrop and the overlay as they fall on the cleared picture, kept
+// from one frame to the next, a copy for each overlay alpha.
+//
+// Both lie at depth 1.0, so GL_LEQUAL lets them through only on pixels
+// that nothing has been drawn on since the clear. There they always come
+// out the same for one overlay alpha: the clear colour, the backdrop's
+// texture blended over it, the overlay's over that. The alpha takes ten
+// values in all, in turn (steps of 0.08 between 0.2 and 0.7), so each is
+// drawn once on a cleared texture the size of the picture, and the frames
+// after it put that copy on the untouched pixels in one depth-tested pass
+// without blending or filtering, in place of two blended, filtered passes
+// over the whole picture.
+//
+// A copy serves frames that start the two lists with the state it was
+// made in (the same surface, viewport, projection, clear colour and bound
+// texture). Where none can be made (GL older than 3.0, a multisampled
+// surface, colour other than 8 bits a channel), or the copies would pass
+// kBudgetBytes, the lists are drawn as they are.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "platform/windows_types.h"
+
+class BackgroundCache {
+ public:
+  BackgroundCache() = default;
+  BackgroundCache(const BackgroundCache&) = delete;
+  BackgroundCache& operator=(const BackgroundCache&) = delete;
+
+  // Every copy together stays within this: ten at a scale of 2, six at 3.
+  static constexpr std::size_t kBudgetBytes = std::size_t{32} << 20;
+
+  // The lists or their textures were made anew in `context` (each opening
+  // makes a new one): the copies no longer hold what they draw, and when
+  // they were made in another context, their objects went with that one.
+  void listsChanged(win::HGLRC context);
+
+  // Where the frame would draw the backdrop and overlay lists with the
+  // overlay at `overlayAlpha`: puts the copy for that alpha on the
+  // untouched pixels, first making it with `drawLists` when there is none.
+  // The state the lists leave is not restored: the caller puts it as they
+  // leave it. False, with nothing drawn, when no copy can serve.
+  bool putBack(GLfloat overlayAlpha, const std::function<void()>& drawLists);
+
+  // Whether the last frame's backdrop and overlay came from a copy.
+  bool lastCopiedBack() const { return lastCopiedBack_; }
+  // Every frame draws the lists from now on (the tests' reference).
+  void drawEveryFrame() { off_ = true; }
+
+ private:
+  // What the two lists' pixels depend on that can change between frames.
+  struct Key {
+    GLint drawFramebuffer = 0;
+    std::array<GLint, 4> viewport{};
+    std::array<GLfloat, 16> projection{};
+    std::array<GLfloat, 4> clearColor{};
+    GLint texture = 0;
+    GLfloat overlayAlpha = 0.0F;
+    bool operator==(const Key& other) const;
+  };
+  struct Copy {
+    Key key;
+    GLuint texture = 0;
+    GLsizei width = 0, height = 0;
+  };
+
+  static bool currentKey(GLfloat overlayAlpha, Key& key);
+  const Copy* find(const Key& key) const;
+  const Copy* make(const Key& key, const std::function<void()>& drawLists);
+  bool drawInto(const Copy& copy, const std::function<void()>& drawLists);
+  static void draw(const Copy& copy);
+  std::size_t bytesKept() const;
+  void forget();
+
+  win::HGLRC context_ = 0;  // where the copies' objects live
+  bool unusable_ = false;  // this context cannot make copies
+  bool off_ = false;
+  bool lastCopiedBack_ = false;
+  GLuint framebuffer_ = 0;
+  std::vector<Copy> copies_;
+};
