@@ -6,19 +6,12 @@
 #include <GL/gl.h>
 
 #include <QImage>
-#include <functional>
-#include <string_view>
 #include <vector>
 
 #include "scene/scene_probe.h"
 #include "scene_on_gl.h"
 
 namespace {
-
-std::size_t hashOf(const QImage& image) {
-  return std::hash<std::string_view>{}(
-      std::string_view(reinterpret_cast<const char*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes())));
-}
 
 struct BackgroundRun {
   std::vector<std::size_t> frames;
@@ -41,7 +34,7 @@ BackgroundRun runOf(bool copied) {
     }
     if (frame == 110) glClearColor(0.25F, 0.0F, 0.5F, 1.0F);
     setUp.step(1);
-    run.frames.push_back(hashOf(setUp.gl.grab()));
+    run.frames.push_back(pictureHash(setUp.gl.grab()));
     run.copiedBack.push_back(SceneProbe::backgroundCopiedBack(setUp.scene));
   }
   return run;

@@ -5,19 +5,12 @@
 
 #include <QImage>
 #include <algorithm>
-#include <functional>
-#include <string_view>
 #include <vector>
 
 #include "scene/scene_probe.h"
 #include "scene_on_gl.h"
 
 namespace {
-
-std::size_t hashOf(const QImage& image) {
-  return std::hash<std::string_view>{}(
-      std::string_view(reinterpret_cast<const char*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes())));
-}
 
 struct HeaderRun {
   std::vector<std::size_t> frames;
@@ -36,7 +29,7 @@ HeaderRun runOf(bool copied) {
   for (int frame = 1; frame <= 200; ++frame) {
     if (frame == 120) glBindTexture(GL_TEXTURE_2D, 0);
     setUp.step(1);
-    run.frames.push_back(hashOf(setUp.gl.grab()));
+    run.frames.push_back(pictureHash(setUp.gl.grab()));
     run.copiedBack.push_back(SceneProbe::headerCopiedBack(setUp.scene));
   }
   return run;

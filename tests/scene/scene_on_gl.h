@@ -2,11 +2,20 @@
 // the About window's main does: the starting point of every frame test.
 #pragma once
 
+#include <QImage>
 #include <QStringList>
+#include <functional>
+#include <string_view>
 
 #include "scene/font_class.h"
 #include "support/offscreen_gl.h"
 #include "support/test_about.h"
+
+// A picture's pixels as one number, for comparing long runs of frames.
+inline std::size_t pictureHash(const QImage& image) {
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes())));
+}
 
 struct SceneOnGl {
   // An empty list hands nothing over: the state of a first opening whose
