@@ -18,10 +18,13 @@ inline std::size_t pictureHash(const QImage& image) {
 }
 
 struct SceneOnGl {
+  static constexpr QSize kPicMainSize{465, 291};
+
   // An empty list hands nothing over: the state of a first opening whose
   // hand-off has not come yet (a names array always has its empty last
   // element).
-  explicit SceneOnGl(const QStringList& names = TestAbout::defaultNames()) {
+  explicit SceneOnGl(const QStringList& names = TestAbout::defaultNames()) : SceneOnGl(kPicMainSize, names) {}
+  SceneOnGl(QSize size, const QStringList& names) : gl(size) {
     scene.Initialize();
     if (!names.isEmpty()) about.handOver(scene, names);
   }
