@@ -93,7 +93,7 @@ const BackgroundCache::Copy* BackgroundCache::find(const Key& key) const {
 
 std::size_t BackgroundCache::bytesKept() const {
   std::size_t bytes = 0;
-  for (const Copy& copy : copies_) bytes += std::size_t{4} * static_cast<std::size_t>(copy.width * copy.height);
+  for (const Copy& copy : copies_) bytes += copy.bytes();
   return bytes;
 }
 
@@ -108,8 +108,7 @@ const BackgroundCache::Copy* BackgroundCache::make(const Key& key, const std::fu
   copy.key = key;
   copy.width = key.viewport[0] + key.viewport[2];
   copy.height = key.viewport[1] + key.viewport[3];
-  const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(copy.width * copy.height);
-  if (bytesKept() + bytes > kBudgetBytes) return nullptr;
+  if (bytesKept() + copy.bytes() > kBudgetBytes) return nullptr;
 
   const GLint bound = glInteger(GL_TEXTURE_BINDING_2D);
   glGenTextures(1, &copy.texture);

@@ -68,6 +68,9 @@ class BackgroundCache {
     Key key;
     GLuint texture = 0;
     GLsizei width = 0, height = 0;
+    std::size_t bytes() const {
+      return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
   };
 
   static bool currentKey(GLfloat overlayAlpha, Key& key);

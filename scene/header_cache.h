@@ -8,10 +8,10 @@
 // frames after it clear and copy them back, a block copy in place of over
 // three thousand blended triangles. A frame with other state at its start
 // than the copy was made with (another surface, size, texture or clear
-// colour) draws the header and copies it again. Where a copy is not possible (a multisampled
-// surface, or depth and stencil formats that cannot be matched), the
-// header is simply drawn every frame; so it is where GL is older than 3.0,
-// which has no framebuffer objects.
+// colour) draws the header and copies it again. Where a copy is not
+// possible (a multisampled surface, or depth and stencil formats that
+// cannot be matched), the header is simply drawn every frame; so it is
+// where GL is older than 3.0, which has no framebuffer objects.
 #pragma once
 
 #include <GL/gl.h>
