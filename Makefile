@@ -68,19 +68,13 @@ test: build
 # The sanitizer build also builds the fuzz targets; its tests run each
 # for FUZZ_TEST_SECONDS beside the others.
 FUZZ_TEST_SECONDS := 20
-# LeakSanitizer is on; tests/lsan.supp lists the system libraries whose
-# own leaks it is told to pass over, and why each is not ours. The list of
-# suppressions used is not printed: the programs' stderr is checked.
-# A failed test runs up to twice more: on a loaded machine, LeakSanitizer's
-# own thread that stops the others for the leak check at exit has faulted
-# ("Tracer caught signal 11") after a test had passed, twice in some 660
-# test programs and never in 220 runs of the same programs alone, and in
-# about one run in twenty of credits-render --video, whose encoders keep
-# threads of their own. A test that fails in earnest fails every time.
+# The sanitizers' options are compiled into the programs of that build
+# (cmake/sanitizer_defaults.cpp.in), so that every run of them, here, in
+# make fuzz or by hand, has the same: leak checks at exit, the system
+# libraries' leaks listed in tests/lsan.supp passed over, and a halt on
+# undefined behaviour.
 asan-test: asan-build
-	FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  $(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --repeat until-pass:3
+	FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) $(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # Debug keeps the assertions; -O1 is what the sanitizers are made for, and
 # keeps the checked build from being many times slower than the product.
@@ -116,8 +110,7 @@ tsan-test: deps
 FUZZ_SECONDS ?= 300
 fuzz: asan-build
 	FUZZ_LONG_INPUTS=1 \
-	FUZZ_SECONDS=$(FUZZ_SECONDS) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -L fuzz -j 4 --timeout $$(( $(FUZZ_SECONDS) + 120 ))
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(ASAN_BUILD) --output-on-failure -L fuzz -j 4 --timeout $$(( $(FUZZ_SECONDS) + 120 ))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
