@@ -62,8 +62,8 @@ endif
 test: WERROR := -DCREDITS_WERROR=ON
 test: build
 	$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory asan-test
-	$(MAKE) --no-print-directory tsan-test
+	$(MAKE) --no-print-directory DEPS_CHECKED=yes asan-test
+	$(MAKE) --no-print-directory DEPS_CHECKED=yes tsan-test
 
 # The sanitizer build also builds the fuzz targets; its tests run each
 # for FUZZ_TEST_SECONDS beside the others.
@@ -132,13 +132,10 @@ bench: deps
 	cmake --build $(BUILD) -j $(JOBS)
 	VIRTUAL_SCREEN=$(BENCH_SCREEN) $(ON_DISPLAY) bench/run_all.sh $(BUILD)
 
-# Installs only the packages that are not there yet (through sudo when not
-# root); nothing is reinstalled.
+# Installs the packages that are not there yet (tools/install_packages.sh
+# says how, and how it waits for a busy apt). Once per make command: the
+# make commands that test starts are told the check is done.
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing: $$missing"; \
-	  sudo=$$( [ "$$(id -u)" -eq 0 ] || echo sudo ); \
-	  $$sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -q $$missing; \
-	fi
+ifndef DEPS_CHECKED
+	@tools/install_packages.sh $(PACKAGES)
+endif

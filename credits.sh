@@ -32,22 +32,11 @@ esac
 # The Makefile and the paths it uses are relative to the repository.
 cd "$(dirname "$0")"
 
-# Runs a command as root: directly when root already, else through sudo.
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then
-    "$@"
-  elif command -v sudo >/dev/null 2>&1; then
-    sudo "$@"
-  else
-    echo "$0: make is missing, and installing it needs root: run this as root, or install sudo first" >&2
-    exit 1
-  fi
-}
-
+# tools/install_packages.sh reaches root itself (sudo for a user) and
+# waits for apt when something else is installing.
 if ! command -v make >/dev/null 2>&1; then
   echo "make is missing: installing it (Debian package make)"
-  as_root apt-get update -q
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q make
+  tools/install_packages.sh make
 fi
 
 exec make "$@"

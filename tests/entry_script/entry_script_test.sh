@@ -10,8 +10,10 @@
 # folder it was started in. `id -u` answers as the case says, so the cases
 # do not depend on who runs the suite.
 set -u
-# The install call sets it itself; the update call does not need it.
+# The install calls set it themselves.
 unset DEBIAN_FRONTEND
+# apt's locks are not looked at: no lock file is there.
+export CREDITS_APT_LOCKS=/nonexistent/lock
 
 script=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 repository=$(dirname "$script")
@@ -25,17 +27,20 @@ failed=0
 make_stand_ins() {
   bin=$1/bin
   mkdir -p "$bin"
-  for tool in dirname env; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
+  # What tools/install_packages.sh uses besides the stand-ins.
+  for tool in dirname env bash cat mktemp paste rm sed sort stat sleep; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
   log=$1/log
   : >"$log"
   printf '#!/bin/sh\necho %s\n' "$2" >"$bin/id"
+  # make counts as missing whenever it is not on the PATH.
+  printf '#!/bin/sh\nexit 1\n' >"$bin/dpkg-query"
   cat >"$1/make" <<STAND_IN
 #!/bin/sh
 echo "make \$* (in \$(pwd))" >>"$log"
 STAND_IN
   cat >"$bin/apt-get" <<STAND_IN
 #!/bin/sh
-echo "apt-get \$* (DEBIAN_FRONTEND=\${DEBIAN_FRONTEND:-})" >>"$log"
+echo "apt-get \$* (DEBIAN_FRONTEND=\${DEBIAN_FRONTEND:-})" | sed 's/Timeout=[0-9]*/Timeout=N/' >>"$log"
 case "\$*" in
   *install*make*)
     [ "$5" = yes ] || exit 100
@@ -43,7 +48,7 @@ case "\$*" in
 esac
 STAND_IN
   if [ "$3" = yes ]; then
-    printf '#!/bin/sh\necho "sudo $*" >>"%s"\nexec "$@"\n' "$log" >"$bin/sudo"
+    printf '#!/bin/sh\necho "sudo $*" | sed "s/Timeout=[0-9]*/Timeout=N/" >>"%s"\nexec "$@"\n' "$log" >"$bin/sudo"
   fi
   if [ "$4" = yes ]; then /bin/cp "$1/make" "$bin/make"; fi
   /bin/chmod +x "$bin"/* "$1/make"
@@ -74,8 +79,8 @@ check() {
 }
 
 in_repo="(in $repository)"
-update="apt-get update -q (DEBIAN_FRONTEND=)"
-install_make="apt-get install -y -q make (DEBIAN_FRONTEND=noninteractive)"
+update="apt-get -o DPkg::Lock::Timeout=N update -q (DEBIAN_FRONTEND=noninteractive)"
+install_make="apt-get -o DPkg::Lock::Timeout=N install -y -q make (DEBIAN_FRONTEND=noninteractive)"
 
 check "run with make present runs make run and installs nothing" \
   0 no yes yes 0 "make run $in_repo" "" run
@@ -86,9 +91,9 @@ check "as root without make, installs make, then runs make test" \
 $install_make
 make test $in_repo" "" test
 check "as a user without make, installs make through sudo" \
-  1000 yes no yes 0 "sudo apt-get update -q
+  1000 yes no yes 0 "sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=N update -q
 $update
-sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q make
+sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=N install -y -q make
 $install_make
 make run $in_repo" "" run
 check "as a user with make, needs no sudo" \
@@ -97,7 +102,7 @@ check "as a user with neither make nor sudo, says how to go on and runs nothing"
   1000 no no yes 1 "" "run this as root, or install sudo first" test
 check "a failed install of make stops before make" \
   0 no no no 100 "$update
-apt-get install -y -q make (DEBIAN_FRONTEND=noninteractive)" "" run
+$install_make" "" run
 check "the other targets and make's own arguments pass through" \
   0 no yes yes 0 "make fuzz FUZZ_SECONDS=60 $in_repo" "" fuzz FUZZ_SECONDS=60
 check "an unknown word is refused before anything runs" \
