@@ -14,7 +14,13 @@ set -u
 script=$1
 work=$(mktemp -d -t credits-install.XXXXXX)
 holder=
-trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null; rm -rf "$work"' EXIT
+release_lock() {
+  [ -z "$holder" ] && return
+  kill "$holder" 2>/dev/null
+  wait "$holder" 2>/dev/null
+  holder=
+}
+trap 'release_lock; rm -rf "$work"' EXIT
 
 passed=0
 failed=0
@@ -76,10 +82,12 @@ check() {
   fi
 }
 
-# hold_lock FILE SECONDS: a process that holds FILE locked for SECONDS.
+# hold_lock FILE SECONDS: a process (flock) that holds FILE locked for
+# SECONDS, or until release_lock ends it. Its command gets neither the
+# lock nor any of the test's output, so nothing it leaves holds either.
 hold_lock() {
   : >"$1"
-  flock --exclusive "$1" sleep "$2" &
+  flock --exclusive --close "$1" sleep "$2" </dev/null >/dev/null 2>&1 &
   holder=$!
   until grep -q "^[0-9]*: FLOCK .* $holder " /proc/locks; do sleep 0.1; done
 }
@@ -106,7 +114,7 @@ APT_LOCK_TIMEOUT=60 check "a busy apt is waited for, and said once" \
   0 no "a=not-installed" 0 "$update
 $install a (DEBIAN_FRONTEND=noninteractive)" "Installing: a
 apt is busy ($work/lists-lock, held by process PID (flock)): waiting up to 60 s for it to finish" "" a
-wait "$holder"
+release_lock
 
 hold_lock "$work/lock-frontend" 60
 APT_LOCK_TIMEOUT=2 check "apt busy past the wait fails in one line naming the holder" \
