@@ -1,10 +1,10 @@
-// The platforms credits-render tries before Qt starts: Qt's list, in Qt's
-// order, and the plugin each entry names.
+// The platforms the programs try before Qt starts: Qt's list, in Qt's
+// order, the plugin each entry names, and the list a command line names.
 #include <gtest/gtest.h>
 
-#include "tools/credits_render/display_check.h"
+#include "platform/display_check.h"
 
-namespace credits_render {
+namespace platform {
 namespace {
 
 using Entries = std::vector<std::string>;
@@ -29,5 +29,25 @@ TEST(PlatformList, AnEntryNamesItsPluginBeforeItsArgumentsInLowerCase) {
   EXPECT_EQ(pluginName(" xcb"), " xcb");
 }
 
+// Qt takes the last -platform (or --platform) over QT_QPA_PLATFORM; a
+// -platform with no value after it names nothing.
+TEST(PlatformList, TheCommandLinesLastPlatformIsTheOneQtIsGiven) {
+  struct Line {
+    std::vector<std::string> words;
+    int argument;
+  };
+  for (Line line : {Line{{"credits"}, -1}, Line{{"credits", "-platform", "offscreen"}, 2},
+                    Line{{"credits", "--platform", "xcb", "-platform", "wayland;xcb"}, 4},
+                    Line{{"credits", "-style", "fusion", "-platform"}, -1}}) {
+    std::vector<char*> argv;
+    for (std::string& word : line.words) argv.push_back(word.data());
+    const int argc = static_cast<int>(argv.size());
+    EXPECT_EQ(platformArgument(argc, argv.data()), line.argument) << line.words.back();
+    if (line.argument >= 0) {
+      EXPECT_EQ(platformsAsked(argc, argv.data()), line.words[line.argument]);
+    }
+  }
+}
+
 }  // namespace
-}  // namespace credits_render
+}  // namespace platform

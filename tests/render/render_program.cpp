@@ -10,13 +10,7 @@
 #include <QFile>
 #include <QProcess>
 
-QStringList ProgramRun::errLines() const {
-  QStringList lines;
-  for (const QString& line : err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-    if (!line.startsWith(QLatin1String("QStandardPaths:"))) lines << line;
-  }
-  return lines;
-}
+QStringList ProgramRun::errLines() const { return err.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
 ProgramRun runCreditsRender(const QStringList& args, const ProgramSetting& setting) {
   return runProgram(setting.program.isEmpty() ? QStringLiteral(CREDITS_RENDER_PROGRAM) : setting.program, args,

@@ -18,7 +18,7 @@ struct ProgramRun {
   int exitCode = -1;
   QString out;
   QString err;
-  // stderr without Qt's own start-up notices, one entry a line.
+  // stderr, one entry a line.
   QStringList errLines() const;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <climits>
 
 #include "app/screen_placement.h"
 #include "driver_run.h"
@@ -45,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"LargerThanTheAreaKeepsItsTitleBarOnIt", QRect(50, 60, 800, 600), kTitleBar, kScreen,
                                 {1, 24}},
                       Placement{"OnASecondScreen", QRect(1900, 100, 466, 381), {}, QRect(1280, 0, 800, 600),
-                                {1614, 100}}),
+                                {1614, 100}},
+                      // An area as large as int reaches, whose width int
+                      // cannot hold: what a screen's scale near 0 makes.
+                      Placement{"InAnAreaToTheEndOfInt", kAbout, kTitleBar,
+                                QRect(QPoint(0, 0), QPoint(INT_MAX, INT_MAX)), {276, 132}},
+                      Placement{"InAnAreaFromEndToEndOfInt", kAbout, kTitleBar,
+                                QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)), {276, 132}}),
     [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
 
 QRect rectAfter(const QString& output, const QString& name) {

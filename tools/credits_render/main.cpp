@@ -2,13 +2,15 @@
 // same About object, GL surface code and scene as the program.
 #include <QApplication>
 #include <cstdio>
-#include <optional>
 
+#include "platform/display_check.h"
+#include "platform/platform_start.h"
 #include "platform/process_end.h"
 #include "platform/rasterizer_threads.h"
+#include "platform/runtime_folder.h"
+#include "platform/scale_factor.h"
 #include "platform/software_renderer.h"
 #include "tools/credits_render/display_check.h"
-#include "tools/credits_render/platform_start.h"
 #include "tools/credits_render/render_loop.h"
 #include "tools/credits_render/render_options.h"
 #include "tools/credits_render/render_problem.h"
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
     case CommandLine::Outcome::Render:
       break;
   }
+  if (const auto why = platform::scaleFactorProblem()) {
+    report(failure(*why));
+    return kExitFailure;
+  }
   // Before the display check, which may start EGL's surfaceless display
   // and with it the driver. The frames are drawn at --size, in device
   // pixels.
@@ -36,13 +42,14 @@ int main(int argc, char** argv) {
     report(*problem);
     return problem->exitCode;
   }
+  platform::provideRuntimeFolder();
   // The command line is ours alone: Qt sees only the program's name, so
   // none of its own options can be taken from it.
   int qtArgc = 1;
-  auto platformStart = std::make_optional<PlatformStart>();
+  platform::PlatformStart platformStart("credits-render", platform::platformsAsked(qtArgc, argv));
   // The About object makes its window's widgets even though none is shown.
   QApplication application(qtArgc, argv);
-  platformStart.reset();
+  platformStart.finish();
   QApplication::setApplicationName(QStringLiteral("credits-render"));
   const int status = renderCredits(line.options);
   platform::endBeforeWaylandTeardown(status);
