@@ -117,6 +117,8 @@ fresh_copy() {
   find "$root"/etc/apt/sources.list.d -name '*.disabled*' -delete
   cp -a /etc/apt/apt.conf.d/. "$root"/etc/apt/apt.conf.d/
   cp -L /etc/resolv.conf "$root"/etc/resolv.conf
+  # As an installed system has it, so that sudo finds its own host.
+  printf '127.0.0.1 localhost\n127.0.1.1 %s\n' "$(hostname)" >"$root"/etc/hosts
   mount -t proc proc "$root/proc"
   mount --rbind /sys "$root/sys"
   mount --make-rslave "$root/sys"
@@ -124,8 +126,14 @@ fresh_copy() {
   mount --make-rslave "$root/dev"
 }
 
+# A clean clone of HEAD, with a read-only copy of the shared folder beside
+# it when there is one, as CI has it (the bitmap corpus tests read it).
 git_clone_into() {
   git clone --quiet --no-hardlinks "$repository" "$1"
+  if [ -d "$repository/../shared" ]; then
+    cp -r "$repository/../shared" "$(dirname "$1")/shared"
+    chmod -R a-w "$(dirname "$1")/shared"
+  fi
 }
 
 # timed LABEL COMMAND...: runs COMMAND, prints how long it took.

@@ -25,7 +25,13 @@ trap 'release_lock; rm -rf "$work"' EXIT
 passed=0
 failed=0
 
+# The script sees the stand-ins and the few tools it uses, and nothing else
+# of the machine's: a real sudo or apt-get must never be reached.
+mkdir "$work/tools"
+for tool in bash cat env mktemp paste rm sed sleep sort stat; do ln -s "$(command -v "$tool")" "$work/tools/$tool"; done
+
 # make_stand_ins DIR UID HAS_SUDO STATES: STATES is "package=state ...".
+# The stand-ins are shell scripts, so /bin/sh is all they need.
 make_stand_ins() {
   bin=$1/bin
   mkdir -p "$bin"
@@ -60,7 +66,7 @@ check() {
   dir=$work/$passed-$failed
   make_stand_ins "$dir" "$uid" "$sudo" "$states"
   actual_status=0
-  PATH=$dir/bin:$PATH CREDITS_APT_LOCKS="$work/lock-frontend $work/lists-lock" \
+  PATH=$dir/bin:$work/tools CREDITS_APT_LOCKS="$work/lock-frontend $work/lists-lock" \
     "$script" "$@" >"$dir/out" 2>"$dir/err" || actual_status=$?
   actual=$(cat "$dir/log")
   actual_out=$(sed "s/process $holder (/process PID (/" "$dir/out")
