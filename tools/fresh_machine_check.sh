@@ -5,7 +5,7 @@
 # sudo, each time in a new copy of the same root, with a clean clone of
 # this repository's HEAD. Prints the time of each command; the exit status
 # is 0 only when all four passed. Needs root (it makes a root file system,
-# mounts into it and changes into it) and about 15 GB of disk.
+# mounts into it and changes into it) and several GB of disk.
 #
 # The minimal root is made once with debootstrap (--variant=minbase
 # bookworm) and kept as it came, in FRESH_MACHINE_DIR/pristine (default
