@@ -9,6 +9,7 @@
 #include "app/twips.h"
 #include "gl/opengl_control.h"
 #include "platform/device_context.h"
+#include "platform/late_window_surface.h"
 #include "platform/pixel_format.h"
 #include "scene/pic_main_design.h"
 
@@ -37,6 +38,9 @@ QSizeF OnScreenPicMain::innerDeviceSize() const {
 void OnScreenPicMain::releaseDeviceContext() {
   win::releaseSurfaceDc(dc_);
   dc_ = 0;
+  // The window hides or goes next, which must not meet the answer to the
+  // last frame's callback (platform/late_window_surface.h).
+  if (window_ != nullptr) win::settleFrameCallback(*window_);
 }
 
 void OnScreenPicMain::beforeSwap() {

@@ -1,12 +1,36 @@
 #include "platform/late_window_surface.h"
 
+#include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
 namespace win {
+namespace {
+
+// Ends `loop` when `window` gets its update request.
+class UpdateRequestWatch final : public QObject {
+ public:
+  UpdateRequestWatch(QWindow& window, QEventLoop& loop) : window_(window), loop_(loop) { window_.installEventFilter(this); }
+  ~UpdateRequestWatch() override { window_.removeEventFilter(this); }
+  UpdateRequestWatch(const UpdateRequestWatch&) = delete;
+  UpdateRequestWatch& operator=(const UpdateRequestWatch&) = delete;
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest) loop_.quit();
+    return false;
+  }
+
+ private:
+  QWindow& window_;
+  QEventLoop& loop_;
+};
+
+}  // namespace
 
 bool hasDrawableFramebuffer(QOpenGLContext& context) {
   // GL_FRAMEBUFFER and GL_FRAMEBUFFER_UNDEFINED, which the GL 1.x header
@@ -42,6 +66,16 @@ bool exposureFollowsFrames() {
   if (qGuiApp == nullptr) return false;
   static const bool onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   return onWayland;
+}
+
+void settleFrameCallback(QWindow& window) {
+  if (!exposureFollowsFrames() || !window.isVisible()) return;
+  QEventLoop loop;
+  const UpdateRequestWatch watch(window, loop);
+  QTimer::singleShot(kFrameCallbackWaitMs, &loop, &QEventLoop::quit);
+  // Delivered only once no callback is outstanding.
+  window.requestUpdate();
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace win

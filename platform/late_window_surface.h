@@ -30,4 +30,16 @@ void onceShown(QWindow& window, QObject& owner, std::function<void()> then);
 // them: the platform shows a window only once frames are presented to it.
 bool exposureFollowsFrames();
 
+// Call before `window` is hidden or destroyed after frames were swapped to
+// it. Qt 6.4's Wayland client asks the compositor for a callback at every
+// swap, and when the window hides while the answer to the last one is
+// being dispatched, its two threads both destroy that callback and the
+// process aborts ("wl_proxy_unref: Assertion `proxy->refcount > 0'
+// failed"). So on Wayland this waits, with the events of the window
+// system but not the user's, until the answer has come (Qt then delivers
+// an update request) or at most kFrameCallbackWaitMs; elsewhere, or for a
+// hidden window, it returns at once.
+constexpr int kFrameCallbackWaitMs = 100;
+void settleFrameCallback(QWindow& window);
+
 }  // namespace win
