@@ -10,8 +10,6 @@
 
 namespace win {
 
-inline constexpr UINT kAnsiCodePage = 1251;
-
 // The code of one UTF-16 code unit in the ANSI code page, as the Windows
 // conversion gives it: the exact code where the code page has the
 // character, else the code of its best fit (the letter without its accents,

@@ -23,7 +23,6 @@ class DynamicNumber {
 
   Kind kind() const { return kind_; }
   bool isEmpty() const { return kind_ == Kind::Empty; }
-  bool isInteger() const { return kind_ == Kind::Int16 || kind_ == Kind::Int32; }
 
   double toDouble() const;
   float toSingle() const;

@@ -20,7 +20,6 @@ struct VideoArguments {
 // The About window's scroll bar sets its timer to 1 to 1000 ms.
 constexpr int kShortestIntervalMs = 1;
 constexpr int kLongestIntervalMs = 1000;
-constexpr int kDefaultIntervalMs = 33;
 
 // Fills the video fields of options; a usage problem when the arguments
 // cannot be carried out as written.
