@@ -9,6 +9,7 @@
 
 #include "app/pic_main_threads.h"
 #include "platform/process_end.h"
+#include "platform/runtime_folder.h"
 #include "platform/software_renderer.h"
 #include "support/wayland_session.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
   const bool noDisplayServer = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
                                std::getenv("QT_QPA_PLATFORM") == nullptr;
   if (noDisplayServer) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // As the programs do, so that Qt has no runtime folder to warn about.
+  platform::provideRuntimeFolder();
   QApplication application(argc, argv);
   chooseRasterizerThreadsForPicMain();
   if (noDisplayServer) unsetenv("QT_QPA_PLATFORM");

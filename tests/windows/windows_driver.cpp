@@ -47,6 +47,7 @@
 #include "gl/font_module.h"
 #include "platform/gl_context.h"
 #include "platform/process_end.h"
+#include "platform/runtime_folder.h"
 #include "caption_fit.h"
 #include "tests/support/message_sink.h"
 
@@ -192,6 +193,7 @@ int drive(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::provideRuntimeFolder();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("credits"));
   useDialogFont();
