@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/rasterizer_threads.h"
+#include "platform/sanitizer_build.h"
 #include "platform/software_renderer.h"
 #include "support/offscreen_gl.h"
 
@@ -21,15 +22,6 @@
 #include <malloc.h>
 #endif
 
-// The sanitizers bring heaps of their own, which take no such settings.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define CREDITS_OWN_HEAP 1
-#endif
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define CREDITS_OWN_HEAP 1
-#endif
-#endif
 
 namespace {
 
@@ -118,7 +110,8 @@ TEST(SoftwareRenderer, DriverStartsTheThreadsSet) {
   EXPECT_EQ(threadsNamed("llvmpipe"), std::atoi(threads));
 }
 
-#if defined(__GLIBC__) && !defined(CREDITS_OWN_HEAP)
+// The sanitizers bring heaps of their own, which take no such settings.
+#if defined(__GLIBC__) && !defined(CREDITS_LEAK_CHECKED) && !defined(CREDITS_THREAD_CHECKED)
 // A frame's few megabytes come from the heap and stay there when freed,
 // rather than being mapped and unmapped, or trimmed and faulted in again.
 TEST(SoftwareRenderer, FreedFrameMemoryStaysInTheHeap) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/sanitizer_build.h"
 #include "render_program.h"
 
 namespace {
@@ -59,16 +60,7 @@ void PrintTo(const EndCase& end, std::ostream* out) { *out << end.name; }
 // ASan reserves terabytes of address space for its shadow memory, so no
 // limit on it can be set there: in that build the same runs go without it,
 // their statuses and messages still checked.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CREDITS_ASAN 1
-#endif
-#endif
-#ifdef CREDITS_ASAN
-constexpr bool kAddressSpaceCanBeLimited = false;
-#else
-constexpr bool kAddressSpaceCanBeLimited = true;
-#endif
+constexpr bool kAddressSpaceCanBeLimited = !platform::kAddressSanitized;
 
 // What the program holds before it reads the names (Qt, its platform
 // plugin, the video encoders' libraries and their threads: some 300 MiB of

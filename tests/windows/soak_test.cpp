@@ -16,22 +16,11 @@
 #include "platform/device_context.h"
 #include "platform/font_outlines.h"
 #include "platform/gl_context.h"
+#include "platform/sanitizer_build.h"
 #include "scene/scene_probe.h"
 #include "windows_fixture.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 constexpr int kOpenings = 200;
 constexpr int kFramesPerShowing = 3;
@@ -103,7 +92,7 @@ TEST_F(Soak, TwoHundredShowingsLeaveNoContextNoSurfaceNoGlErrorAndNoHeapGrowth) 
   // AddressSanitizer holds freed memory back on purpose and has its own
   // allocator, so these figures say nothing there; LeakSanitizer speaks for
   // that build instead.
-  if (kAddressSanitizer) return;
+  if (platform::kAddressSanitized) return;
   const long heapAfterLast = heapBytes();
   const long residentAfterLast = residentBytes();
   // The bound is on the heap. Resident size is printed, not bounded: it
