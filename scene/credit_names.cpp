@@ -5,3 +5,7 @@ QStringList defaultCreditNames() {
           QStringLiteral("Dunsel(Рамей Кутовран)"), QStringLiteral("Tarn(Ладимов Осип)"),
           QStringLiteral("Wend(Курстанов Ефим)")};
 }
+
+QString creditLinePrefix(qsizetype position) {
+  return position <= 2 ? QStringLiteral("Programming: ") : QStringLiteral("Gratitude: ");
+}

@@ -16,10 +16,10 @@
 #include "platform/gl_context.h"
 #include "scene/about_view.h"
 #include "scene/column_view.h"
+#include "scene/credit_names.h"
 #include "scene/device_pixels.h"
 #include "scene/font_class.h"
 #include "scene/frame_gl_contract.h"
-#include "scene/name_losses.h"
 
 // The GL state each part of the frame leaves for the next, in frame order
 // (frame_gl_contract.h). A part meets the state of the row before it; the

@@ -68,10 +68,6 @@ QString lengthText(const NameLosses& losses) {
 
 }  // namespace
 
-QString creditLinePrefix(qsizetype position) {
-  return position <= 2 ? QStringLiteral("Programming: ") : QStringLiteral("Gratitude: ");
-}
-
 NameLosses nameLosses(const QString& name, qsizetype position) {
   NameLosses losses;
   losses.name = name;

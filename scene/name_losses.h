@@ -14,11 +14,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "scene/credit_names.h"
 #include "scene/print_codes.h"
-
-// The column's text for the name at position (from 0) of the list:
-// "Programming: " for the first three, "Gratitude: " after.
-QString creditLinePrefix(qsizetype position);
 
 struct LostCharacter {
   char32_t character = 0;  // a lone surrogate stands as itself
