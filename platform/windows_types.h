@@ -86,6 +86,21 @@ struct LOGFONTA {
 };
 static_assert(sizeof(LOGFONTA) == 60);
 
+// Values of its fields.
+inline constexpr LONG FW_DONTCARE = 0;
+inline constexpr LONG FW_NORMAL = 400;
+inline constexpr LONG FW_BOLD = 700;
+
+inline constexpr BYTE ANSI_CHARSET = 0;
+inline constexpr BYTE DEFAULT_CHARSET = 1;
+inline constexpr BYTE RUSSIAN_CHARSET = 204;
+
+inline constexpr BYTE OUT_DEFAULT_PRECIS = 0;
+inline constexpr BYTE OUT_TT_PRECIS = 4;
+inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+inline constexpr BYTE DEFAULT_QUALITY = 0;
+inline constexpr BYTE ANTIALIASED_QUALITY = 4;
+
 // Version record of GetVersionExA: the 148-byte ANSI form.
 struct OSVERSIONINFOA {
   DWORD dwOSVersionInfoSize;
