@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "render_program.h"
+#include "support/render_program.h"
 
 namespace {
 

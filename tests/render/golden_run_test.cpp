@@ -22,9 +22,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "frame_difference.h"
-#include "golden_files.h"
-#include "render_program.h"
+#include "support/frame_difference.h"
+#include "support/golden_files.h"
+#include "support/render_program.h"
 
 namespace {
 

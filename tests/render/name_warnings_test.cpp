@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "render_program.h"
+#include "support/render_program.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "render_program.h"
+#include "support/render_program.h"
 
 ProbedVideo probeVideo(const QString& path) {
   ProbedVideo video;

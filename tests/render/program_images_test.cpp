@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "render_program.h"
+#include "support/render_program.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <set>
 
-#include "render_program.h"
+#include "support/render_program.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <iostream>
 
 #include "platform/sanitizer_build.h"
-#include "render_program.h"
+#include "support/render_program.h"
 
 namespace {
 

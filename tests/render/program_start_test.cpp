@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "render_program.h"
+#include "support/render_program.h"
 
 namespace {
 

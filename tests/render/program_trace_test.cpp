@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "render_program.h"
+#include "support/render_program.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "decoded_video.h"
 #include "probed_video.h"
-#include "render_program.h"
+#include "support/render_program.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "render_program.h"
+#include "support/render_program.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "driver_run.h"
 #include "frame_search.h"
-#include "render/frame_difference.h"
-#include "render/golden_files.h"
-#include "render/render_program.h"
+#include "support/frame_difference.h"
+#include "support/golden_files.h"
+#include "support/render_program.h"
 #include "support/wayland_session.h"
 
 namespace {

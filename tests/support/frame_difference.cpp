@@ -1,4 +1,4 @@
-#include "frame_difference.h"
+#include "support/frame_difference.h"
 
 #include <algorithm>
 #include <cstdlib>

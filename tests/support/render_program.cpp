@@ -1,4 +1,4 @@
-#include "render_program.h"
+#include "support/render_program.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "golden_files.h"
+#include "support/golden_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
