@@ -66,17 +66,19 @@ remove_copy() {
   end_processes_in "$1"
   unmount_all "$1"
   if [ -n "$(mounts_under "$1")" ]; then
-    fail "not removing $1: these are still mounted in it: $(mounts_under "$1" | paste -sd ' ')"
+    echo "$me: not removing $1: these are still mounted in it: $(mounts_under "$1" | paste -sd ' ')" >&2
+    return 1
   fi
   rm -rf --one-file-system "$1"
 }
 
 cleanup() {
   local status=$?
-  if [ -e "$root" ]; then
+  if [ "$keep" = no ]; then
+    remove_copy "$root" || status=1
+  elif [ -e "$root" ]; then
     end_processes_in "$root"
     unmount_all "$root"
-    if [ "$keep" = no ]; then remove_copy "$root" || status=1; fi
   fi
   exit "$status"
 }
@@ -109,7 +111,7 @@ make_pristine() {
 # A new copy of the pristine root, with this machine's way to Debian's
 # archive and name service, proc, sys and dev mounted.
 fresh_copy() {
-  remove_copy "$root"
+  remove_copy "$root" || exit 1
   cp -a "$pristine" "$root"
   rm -f "$root"/etc/apt/sources.list
   cp -a /etc/apt/sources.list "$root"/etc/apt/ 2>/dev/null || true

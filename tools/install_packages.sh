@@ -64,13 +64,17 @@ held_lock() {
   done
 }
 
+fail_busy() {
+  fail "apt is still busy after ${APT_LOCK_TIMEOUT} s ($1); run this again once it has finished"
+}
+
 deadline=$((SECONDS + APT_LOCK_TIMEOUT))
 said_waiting=no
 wait_for_apt() {
   local held
   while held=$(held_lock) && [ -n "$held" ]; do
     if [ "$SECONDS" -ge "$deadline" ]; then
-      fail "apt is still busy after ${APT_LOCK_TIMEOUT} s ($held); run this again once it has finished"
+      fail_busy "$held"
     fi
     if [ "$said_waiting" = no ]; then
       echo "apt is busy ($held): waiting up to ${APT_LOCK_TIMEOUT} s for it to finish"
@@ -92,7 +96,7 @@ apt() {
   held=$(held_lock)
   if [ "$status" -ne 0 ] && [ -n "$held" ]; then
     rm -f "$errors"
-    fail "apt is still busy after ${APT_LOCK_TIMEOUT} s ($held); run this again once it has finished"
+    fail_busy "$held"
   fi
   cat "$errors" >&2
   rm -f "$errors"
