@@ -13,7 +13,7 @@
 #include "app/key_preview.h"
 #include "app/screen_placement.h"
 #include "gl/opengl_control.h"
-#include "platform/failure_report.h"
+#include "platform/win/failure_report.h"
 #include "scene/font_class.h"
 #include "scene/pic_main_design.h"
 

@@ -5,7 +5,7 @@
 #include <QFontDatabase>
 #include <string>
 
-#include "platform/failure_report.h"
+#include "platform/win/failure_report.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/display_check.h"
+#include "platform/process/display_check.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "app/error_box.h"
 #include "app/main_window.h"
 #include "app/pic_main_threads.h"
-#include "platform/display_check.h"
-#include "platform/failure_report.h"
-#include "platform/platform_start.h"
-#include "platform/process_end.h"
-#include "platform/runtime_folder.h"
-#include "platform/scale_factor.h"
-#include "platform/software_renderer.h"
+#include "platform/process/display_check.h"
+#include "platform/process/platform_start.h"
+#include "platform/process/process_end.h"
+#include "platform/process/runtime_folder.h"
+#include "platform/process/scale_factor.h"
+#include "platform/process/software_renderer.h"
+#include "platform/win/failure_report.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include "app/gl_window_host.h"
 #include "app/twips.h"
 #include "gl/opengl_control.h"
-#include "platform/device_context.h"
-#include "platform/late_window_surface.h"
-#include "platform/pixel_format.h"
+#include "platform/surface/late_window_surface.h"
+#include "platform/win/device_context.h"
+#include "platform/win/gl_context.h"
+#include "platform/win/pixel_format.h"
 #include "scene/pic_main_design.h"
 
 OnScreenPicMain::OnScreenPicMain(QWidget& aboutWindow) : PictureArea(kPicMainDesign) {
@@ -39,7 +40,7 @@ void OnScreenPicMain::releaseDeviceContext() {
   win::releaseSurfaceDc(dc_);
   dc_ = 0;
   // The window hides or goes next, which must not meet the answer to the
-  // last frame's callback (platform/late_window_surface.h).
+  // last frame's callback (platform/surface/late_window_surface.h).
   if (window_ != nullptr) win::settleFrameCallback(*window_);
 }
 

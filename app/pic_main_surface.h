@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/windows_types.h"
+#include "platform/win/windows_types.h"
 #include "scene/about_view.h"
 
 class QWidget;

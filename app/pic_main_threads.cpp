@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/rasterizer_threads.h"
+#include "platform/process/rasterizer_threads.h"
 #include "scene/pic_main_design.h"
 #include "scene/twips_geometry.h"
 

@@ -15,18 +15,18 @@
 #include <memory>
 #include <string>
 
-#include "glyphs/font_face.h"
-#include "glyphs/glyph_outline.h"
-#include "platform/code_page.h"
-#include "platform/font_outlines.h"
 #include "app/pic_main_threads.h"
-#include "platform/software_renderer.h"
 #include "bench/support/bench_program.h"
 #include "bench/support/ftgl_glyph_lists.h"
 #include "bench/support/list_geometry.h"
+#include "bench/support/program_face.h"
+#include "glyphs/font_face.h"
+#include "glyphs/glyph_outline.h"
+#include "platform/process/software_renderer.h"
+#include "platform/win/code_page.h"
+#include "platform/win/font_outlines.h"
 #include "support/offscreen_gl.h"
 #include "support/outline_deviation.h"
-#include "bench/support/program_face.h"
 
 namespace {
 

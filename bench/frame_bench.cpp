@@ -53,18 +53,18 @@
 #include <string>
 
 #include "app/pic_main_threads.h"
-#include "gl/font_module.h"
-#include "platform/gl_context.h"
-#include "platform/outline_text.h"
-#include "platform/software_renderer.h"
-#include "scene/font_class.h"
-#include "scene/scene_probe.h"
 #include "bench/support/bench_program.h"
 #include "bench/support/ftgl_glyph_lists.h"
-#include "support/offscreen_gl.h"
 #include "bench/support/program_face.h"
-#include "support/test_about.h"
+#include "gl/font_module.h"
+#include "platform/process/software_renderer.h"
+#include "platform/text/outline_text.h"
+#include "platform/win/gl_context.h"
+#include "scene/font_class.h"
+#include "scene/scene_probe.h"
 #include "support/message_sink.h"
+#include "support/offscreen_gl.h"
+#include "support/test_about.h"
 
 namespace {
 

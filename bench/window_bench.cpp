@@ -36,13 +36,13 @@
 #include "app/main_window.h"
 #include "app/on_screen_pic_main.h"
 #include "app/pic_main_threads.h"
-#include "gl/font_module.h"
-#include "platform/software_renderer.h"
 #include "bench/support/bench_program.h"
 #include "bench/support/empty_gl_window.h"
 #include "bench/support/pacing.h"
 #include "bench/support/presented_frames.h"
 #include "bench/support/process_clock.h"
+#include "gl/font_module.h"
+#include "platform/process/software_renderer.h"
 #include "support/message_sink.h"
 
 namespace {

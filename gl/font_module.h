@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "platform/failure_report.h"
-#include "platform/windows_types.h"
+#include "platform/win/failure_report.h"
+#include "platform/win/windows_types.h"
 
 namespace FontModule {
 
@@ -22,7 +22,7 @@ extern win::HGLRC hRC;
 void ShowError(const QString& message);
 
 // Where ShowError sends its messages, as reports from "ShowError" (the one
-// sink shape, platform/failure_report.h): the program's box, a test's list,
+// sink shape, platform/win/failure_report.h): the program's box, a test's list,
 // an offscreen run's stderr. An empty sink restores stderr.
 void setErrorSink(platform::ReportSink sink);
 

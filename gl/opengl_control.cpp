@@ -4,8 +4,8 @@
 #include <GL/glu.h>
 
 #include "gl/font_module.h"
-#include "platform/gl_context.h"
-#include "platform/pixel_format.h"
+#include "platform/win/gl_context.h"
+#include "platform/win/pixel_format.h"
 
 void openGLcontrolClass::Initialize(win::HDC h, std::int32_t pw, std::int32_t ph) {
   FontModule::hDC = h;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/windows_types.h"
+#include "platform/win/windows_types.h"
 
 class openGLcontrolClass {
  public:

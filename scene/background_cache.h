@@ -25,7 +25,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/windows_types.h"
+#include "platform/win/windows_types.h"
 
 class BackgroundCache {
  public:

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/visible_area.h"
+#include "platform/text/visible_area.h"
 #include "scene/print_codes.h"
 
 namespace {

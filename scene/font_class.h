@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/windows_types.h"
+#include "platform/win/windows_types.h"
 #include "scene/background_cache.h"
 #include "scene/dynamic_number.h"
 #include "scene/frame_state.h"

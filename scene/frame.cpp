@@ -13,7 +13,7 @@
 #include <limits>
 
 #include "gl/font_module.h"
-#include "platform/gl_context.h"
+#include "platform/win/gl_context.h"
 #include "scene/about_view.h"
 #include "scene/column_view.h"
 #include "scene/credit_names.h"

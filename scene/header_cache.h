@@ -18,7 +18,7 @@
 
 #include <array>
 
-#include "platform/windows_types.h"
+#include "platform/win/windows_types.h"
 
 class HeaderCache {
  public:

@@ -4,7 +4,7 @@
 // changed by this; it only says what glPrint will do.
 //
 // glPrint draws each UTF-16 code unit as the glyph of its Windows-1251
-// code (platform/code_page.h), so a character the code page lacks is drawn
+// code (platform/win/code_page.h), so a character the code page lacks is drawn
 // as its base letter or as "?", and a character outside the Basic
 // Multilingual Plane, two code units, as two. It draws nothing at all for
 // a text longer than its buffer: a credit line is its prefix and the name.

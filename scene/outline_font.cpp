@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "gl/font_module.h"
-#include "platform/font_outlines.h"
-#include "platform/outline_text.h"
-#include "platform/version_query.h"
+#include "platform/text/outline_text.h"
+#include "platform/win/font_outlines.h"
+#include "platform/win/version_query.h"
 #include "scene/font_class.h"
 #include "scene/print_codes.h"
 

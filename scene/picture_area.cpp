@@ -1,6 +1,6 @@
 #include "scene/picture_area.h"
 
-#include "platform/picture_loader.h"
+#include "platform/files/picture_loader.h"
 
 PictureArea::PictureArea(const twips::Rect& geometry)
     : left_(geometry.left), top_(geometry.top), width_(geometry.width), height_(geometry.height) {}

@@ -1,6 +1,6 @@
 #include "scene/print_codes.h"
 
-#include "platform/code_page.h"
+#include "platform/win/code_page.h"
 
 PrintCodes printCodes(const QString& text) {
   PrintCodes result;

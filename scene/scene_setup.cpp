@@ -2,6 +2,8 @@
 // the clean-up at program end.
 #include <GL/gl.h>
 
+#include "gl/font_module.h"
+#include "platform/win/context_state.h"
 #include "scene/about_view.h"
 #include "scene/font_class.h"
 
@@ -10,6 +12,9 @@ fontClass::fontClass(AboutView& about) : about_(about) {}
 fontClass::~fontClass() { deleteOutlineFont(); }
 
 void fontClass::Initialize() {
+  // Every list and texture of the context is made anew below, and what
+  // was kept beside the last ones is stale.
+  platform::contextObjectsRemade(FontModule::hRC);
   frame_.scrollY = DynamicNumber::int16(-3);
   frame_.scrollMark = DynamicNumber::int16(3);
   frame_.nameZ = DynamicNumber::int16(-7);

@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "gl/font_module.h"
-#include "platform/data_folder.h"
-#include "platform/picture_loader.h"
-#include "platform/uniform_texel.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/picture_loader.h"
 #include "scene/about_view.h"
 #include "scene/font_class.h"
 
@@ -98,9 +97,6 @@ void fontClass::loadTextures() {
   for (std::size_t slot = 0; slot < pixels.size(); ++slot)
     loadImageFile(QString::fromLatin1(kTextureFiles[slot]), pixels[slot]);
   glGenTextures(static_cast<GLsizei>(textures.size()), textures.data());
-  // The names may be the last showing's, which the texts' short way has
-  // read back with other images.
-  platform::forgetTextureImages();
   for (std::size_t slot = 0; slot < pixels.size(); ++slot) uploadTexture(textures[slot], pixels[slot]);
   backgroundCache_.listsChanged(FontModule::hRC);
 }

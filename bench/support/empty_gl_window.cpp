@@ -9,7 +9,7 @@
 #include "app/about_window.h"
 #include "app/twips.h"
 #include "gl/opengl_control.h"
-#include "platform/pixel_format.h"
+#include "platform/win/pixel_format.h"
 #include "scene/pic_main_design.h"
 
 EmptyGlWindow::EmptyGlWindow() : window_(std::make_unique<QWidget>()), context_(std::make_unique<QOpenGLContext>()) {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/code_page.h"
+#include "platform/win/code_page.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "bench/support/program_face.h"
 
 #include "glyphs/font_face.h"
-#include "platform/font_outlines.h"
-#include "platform/font_request.h"
+#include "platform/win/font_outlines.h"
+#include "platform/win/font_request.h"
 
 win::HFONT createProgramFont() {
   return win::CreateFontA(-24, 0, 0, 0, win::FW_BOLD, 0, 0, 0, win::DEFAULT_CHARSET, win::OUT_TT_PRECIS,

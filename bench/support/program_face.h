@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/windows_types.h"
+#include "platform/win/windows_types.h"
 
 // The font request, made with CreateFontA exactly as the scene makes it.
 win::HFONT createProgramFont();

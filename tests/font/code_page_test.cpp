@@ -1,7 +1,7 @@
 // Windows-1251 as the ANSI code page: exact codes, best fits and '?'.
 #include <gtest/gtest.h>
 
-#include "platform/code_page.h"
+#include "platform/win/code_page.h"
 
 namespace {
 

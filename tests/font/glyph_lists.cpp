@@ -4,8 +4,8 @@
 #include <QString>
 #include <cstdio>
 
-#include "platform/code_page.h"
-#include "platform/font_request.h"
+#include "platform/win/code_page.h"
+#include "platform/win/font_request.h"
 
 GlyphLists::GlyphLists(QSize size) : size_(size), gl_(size) {
   const win::HFONT font =

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "glyphs/font_face.h"
-#include "platform/font_outlines.h"
+#include "platform/win/font_outlines.h"
 #include "support/offscreen_gl.h"
 
 class GlyphLists {

@@ -12,7 +12,7 @@
 
 #include "glyphs/font_face.h"
 #include "glyphs/glyph_preparation.h"
-#include "platform/code_page.h"
+#include "platform/win/code_page.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 
 #include "gl/font_module.h"
 #include "glyph_lists.h"
-#include "platform/device_context.h"
-#include "platform/outline_text.h"
-#include "platform/version_query.h"
+#include "platform/text/outline_text.h"
+#include "platform/win/device_context.h"
+#include "platform/win/version_query.h"
 #include "scene/font_class.h"
 #include "scene/scene_probe.h"
-#include "support/test_about.h"
 #include "support/message_sink.h"
+#include "support/test_about.h"
 
 namespace {
 
@@ -295,7 +295,7 @@ TEST_F(TextPrinting, GlyphsBesideThePictureAreLeftOutWithThePictureUnchanged) {
 
 // The frame's texts are drawn with a texture bound and a single texture
 // coordinate current; such a text is drawn untextured in the colour the
-// texel blend there gives (platform/uniform_texel.h). Its picture is the
+// texel blend there gives (platform/text/uniform_texel.h). Its picture is the
 // textured one, to the filter's rounding, for each filter and wrap, and
 // texturing is on again after it.
 struct TexelCase {

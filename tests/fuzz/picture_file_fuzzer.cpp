@@ -14,7 +14,7 @@
 #include "fuzz_check.h"
 #include "gl/font_module.h"
 #include "input_file.h"
-#include "platform/picture_loader.h"
+#include "platform/files/picture_loader.h"
 #include "scene/font_class.h"
 #include "scene/pic_main_design.h"
 #include "scene/picture_area.h"

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "fuzz_check.h"
-#include "platform/code_page.h"
+#include "platform/win/code_page.h"
 #include "scene/print_codes.h"
 
 namespace {

@@ -9,12 +9,12 @@
 
 #include "gl/font_module.h"
 #include "gl/opengl_control.h"
-#include "platform/failure_report.h"
-#include "platform/gl_context.h"
-#include "platform/offscreen_target.h"
-#include "platform/pixel_format.h"
-#include "support/offscreen_gl.h"
+#include "platform/win/failure_report.h"
+#include "platform/win/gl_context.h"
+#include "platform/win/offscreen_target.h"
+#include "platform/win/pixel_format.h"
 #include "support/message_sink.h"
+#include "support/offscreen_gl.h"
 
 namespace {
 

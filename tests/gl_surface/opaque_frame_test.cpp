@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/unasked_alpha.h"
+#include "platform/surface/unasked_alpha.h"
 #include "support/offscreen_gl.h"
 
 namespace {

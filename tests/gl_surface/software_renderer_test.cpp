@@ -13,9 +13,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/rasterizer_threads.h"
-#include "platform/sanitizer_build.h"
-#include "platform/software_renderer.h"
+#include "platform/process/rasterizer_threads.h"
+#include "platform/process/sanitizer_build.h"
+#include "platform/process/software_renderer.h"
 #include "support/offscreen_gl.h"
 
 #if defined(__GLIBC__)

@@ -5,7 +5,7 @@
 #include <GL/gl.h>
 
 #include "gl/font_module.h"
-#include "platform/gl_context.h"
+#include "platform/win/gl_context.h"
 #include "support/offscreen_gl.h"
 
 namespace {

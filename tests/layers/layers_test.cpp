@@ -1,4 +1,5 @@
-// The includes of the product run down the layers only.
+// The includes of the product run down the layers only, and no units
+// include each other.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QFile>
 
 #include "include_layers.h"
+#include "unit_cycles.h"
 
 namespace {
 
@@ -16,9 +18,11 @@ std::string describe(const std::vector<UpwardInclude>& found) {
   return text;
 }
 
-TEST(Layers, NoFileOfTheProductIncludesAHeaderOfAHigherLayer) {
+// Calls `read` with the path from the root and the text of every source
+// file of the product.
+template <typename Read>
+void readProduct(Read read) {
   const QDir root(QStringLiteral(CREDITS_SOURCE_DIR));
-  std::vector<UpwardInclude> found;
   int filesRead = 0;
   for (const QString& folder : layerFolders()) {
     QDirIterator files(root.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -26,14 +30,80 @@ TEST(Layers, NoFileOfTheProductIncludesAHeaderOfAHigherLayer) {
     while (files.hasNext()) {
       QFile source(files.next());
       ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << source.fileName().toStdString();
-      const auto up = upwardIncludes(root.relativeFilePath(source.fileName()), QString::fromUtf8(source.readAll()));
-      found.insert(found.end(), up.begin(), up.end());
+      read(root.relativeFilePath(source.fileName()), QString::fromUtf8(source.readAll()));
       ++filesRead;
     }
   }
   EXPECT_GT(filesRead, 0) << "no source files under " << root.path().toStdString();
+}
+
+std::string describe(const std::vector<std::vector<QString>>& cycles) {
+  std::string text;
+  for (const std::vector<QString>& cycle : cycles) {
+    for (const QString& unit : cycle) text += unit.toStdString() + " ";
+    text += "include each other\n";
+  }
+  return text;
+}
+
+TEST(Layers, NoFileOfTheProductIncludesAHeaderOfAHigherLayer) {
+  std::vector<UpwardInclude> found;
+  readProduct([&](const QString& file, const QString& text) {
+    const auto up = upwardIncludes(file, text);
+    found.insert(found.end(), up.begin(), up.end());
+  });
   EXPECT_TRUE(found.empty()) << describe(found);
 }
+
+TEST(Layers, NoUnitsOfTheProductIncludeEachOther) {
+  IncludeGraph graph;
+  readProduct([&](const QString& file, const QString& text) { addUnitIncludes(graph, file, text); });
+  EXPECT_TRUE(unitCycles(graph).empty()) << describe(unitCycles(graph));
+}
+
+// Each file of a case holds the includes given, one a line.
+struct CycleCase {
+  const char* name;
+  std::vector<std::pair<const char*, std::vector<const char*>>> files;
+  std::vector<std::vector<QString>> cycles;
+};
+
+void PrintTo(const CycleCase& c, std::ostream* out) { *out << c.name; }
+
+class UnitCycleRule : public ::testing::TestWithParam<CycleCase> {};
+
+TEST_P(UnitCycleRule, FindsExactlyTheUnitsThatReachEachOther) {
+  IncludeGraph graph;
+  for (const auto& [file, includes] : GetParam().files) {
+    QString text;
+    for (const char* header : includes) text += QStringLiteral("#include \"%1\"\n").arg(QLatin1String(header));
+    addUnitIncludes(graph, QLatin1String(file), text);
+  }
+  EXPECT_EQ(unitCycles(graph), GetParam().cycles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, UnitCycleRule,
+    ::testing::Values(
+        CycleCase{"OwnHeaderAndADownwardChain",
+                  {{"platform/win/a.cpp", {"platform/win/a.h", "platform/win/b.h"}},
+                   {"platform/win/b.cpp", {"platform/win/b.h", "platform/text/c.h"}},
+                   {"platform/text/c.h", {"glyphs/d.h"}}},
+                  {}},
+        CycleCase{"SourcesIncludingEachOthersHeaders",
+                  {{"platform/win/a.cpp", {"platform/win/b.h"}}, {"platform/win/b.cpp", {"platform/win/a.h"}}},
+                  {{"platform/win/a", "platform/win/b"}}},
+        CycleCase{"AThreeUnitRingAcrossFoldersAndAPairApart",
+                  {{"platform/win/a.cpp", {"platform/text/b.h"}},
+                   {"platform/text/b.cpp", {"platform/files/c.h"}},
+                   {"platform/files/c.h", {"platform/win/a.h"}},
+                   {"scene/x.cpp", {"scene/y.h"}},
+                   {"scene/y.h", {"scene/x.h"}}},
+                  {{"platform/files/c", "platform/text/b", "platform/win/a"}, {"scene/x", "scene/y"}}},
+        CycleCase{"HeadersOutsideTheProductAreNoUnits",
+                  {{"platform/win/a.cpp", {"GL/gl.h", "tools/x/a.h"}}, {"tools/x/a.cpp", {"platform/win/a.h"}}},
+                  {}}),
+    [](const ::testing::TestParamInfo<CycleCase>& info) { return std::string(info.param.name); });
 
 struct IncludeCase {
   const char* name;
@@ -63,11 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {2}},
         IncludeCase{"GlyphsIncludesPlatformWithAngles",
                     "glyphs/mesh_walk.cpp",
-                    "#include \"glyphs/mesh_walk.h\"\n  #  include <platform/code_page.h>\n",
+                    "#include \"glyphs/mesh_walk.h\"\n  #  include <platform/win/code_page.h>\n",
                     {2}},
         IncludeCase{"PlatformIncludesGl",
-                    "platform/gl_context.cpp",
-                    "#include \"platform/device_context.h\"\n#include \"gl/opengl_control.h\"\n",
+                    "platform/win/gl_context.cpp",
+                    "#include \"platform/win/device_context.h\"\n#include \"gl/opengl_control.h\"\n",
                     {2}},
         IncludeCase{"GlIncludesSceneAndTools",
                     "gl/font_module.cpp",

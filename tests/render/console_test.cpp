@@ -9,7 +9,7 @@
 #include <string>
 
 #include "gl/font_module.h"
-#include "platform/failure_report.h"
+#include "platform/win/failure_report.h"
 #include "tools/credits_render/display_check.h"
 #include "tools/credits_render/error_sink.h"
 #include "tools/credits_render/progress_bar.h"

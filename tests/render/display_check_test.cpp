@@ -2,7 +2,7 @@
 // order, the plugin each entry names, and the list a command line names.
 #include <gtest/gtest.h>
 
-#include "platform/display_check.h"
+#include "platform/process/display_check.h"
 
 namespace platform {
 namespace {

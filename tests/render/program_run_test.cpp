@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/sanitizer_build.h"
+#include "platform/process/sanitizer_build.h"
 #include "support/render_program.h"
 
 namespace {

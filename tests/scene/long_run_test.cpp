@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "gl/font_module.h"
-#include "platform/failure_report.h"
-#include "platform/gl_context.h"
+#include "platform/win/failure_report.h"
+#include "platform/win/gl_context.h"
 #include "scene/scene_probe.h"
 #include "scene_on_gl.h"
 #include "tools/credits_render/frame_trace.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/failure_report.h"
+#include "platform/win/failure_report.h"
 
 inline platform::ReportSink messagesTo(std::function<void(const QString&)> take) {
   return [take = std::move(take)](std::string_view /*source: ShowError*/, std::string_view text) {

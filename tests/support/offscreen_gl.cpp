@@ -1,6 +1,6 @@
 #include "support/offscreen_gl.h"
 
-#include "platform/pixel_format.h"
+#include "platform/win/pixel_format.h"
 
 OffscreenGl::OffscreenGl(QSize size)
     : target_(size, win::surfaceFormatFor(openGLcontrolClass::pixelFormatRequest())) {

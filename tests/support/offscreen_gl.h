@@ -6,7 +6,7 @@
 #include <QSize>
 
 #include "gl/opengl_control.h"
-#include "platform/offscreen_target.h"
+#include "platform/win/offscreen_target.h"
 
 class OffscreenGl {
  public:

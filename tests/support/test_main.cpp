@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "app/pic_main_threads.h"
-#include "platform/process_end.h"
-#include "platform/runtime_folder.h"
-#include "platform/software_renderer.h"
+#include "platform/process/process_end.h"
+#include "platform/process/runtime_folder.h"
+#include "platform/process/software_renderer.h"
 #include "support/wayland_session.h"
 
 int main(int argc, char** argv) {

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <string>
 
-#include "platform/data_folder.h"
+#include "platform/files/data_folder.h"
 #include "scene/font_class.h"
 #include "scene/scene_probe.h"
 #include "support/test_about.h"

@@ -16,8 +16,8 @@
 
 #include "app/on_screen_pic_main.h"
 #include "gl/font_module.h"
-#include "platform/device_context.h"
-#include "platform/gl_context.h"
+#include "platform/win/device_context.h"
+#include "platform/win/gl_context.h"
 #include "windows_fixture.h"
 
 namespace {

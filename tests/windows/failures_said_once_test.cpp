@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "platform/gl_context.h"
+#include "platform/win/gl_context.h"
 #include "windows_fixture.h"
 
 namespace {

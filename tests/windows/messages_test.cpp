@@ -12,7 +12,7 @@
 #include "driver_run.h"
 #include "gl/font_module.h"
 #include "pending_gl_error.h"
-#include "platform/gl_context.h"
+#include "platform/win/gl_context.h"
 #include "windows_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <GL/gl.h>
 
 #include "gl/opengl_control.h"
-#include "platform/gl_context.h"
-#include "platform/pixel_format.h"
+#include "platform/win/gl_context.h"
+#include "platform/win/pixel_format.h"
 
 PendingGlError::PendingGlError()
     : target_(QSize(8, 8), win::surfaceFormatFor(openGLcontrolClass::pixelFormatRequest())) {

@@ -3,7 +3,7 @@
 // clean start.
 #pragma once
 
-#include "platform/offscreen_target.h"
+#include "platform/win/offscreen_target.h"
 
 class PendingGlError {
  public:

@@ -13,10 +13,10 @@
 #include <cstddef>
 #include <fstream>
 
-#include "platform/device_context.h"
-#include "platform/font_outlines.h"
-#include "platform/gl_context.h"
-#include "platform/sanitizer_build.h"
+#include "platform/process/sanitizer_build.h"
+#include "platform/win/device_context.h"
+#include "platform/win/font_outlines.h"
+#include "platform/win/gl_context.h"
 #include "scene/scene_probe.h"
 #include "windows_fixture.h"
 

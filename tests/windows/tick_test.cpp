@@ -12,9 +12,9 @@
 #include <QWindow>
 
 #include "gl/opengl_control.h"
-#include "platform/gl_context.h"
-#include "platform/offscreen_target.h"
-#include "platform/pixel_format.h"
+#include "platform/win/gl_context.h"
+#include "platform/win/offscreen_target.h"
+#include "platform/win/pixel_format.h"
 #include "windows_fixture.h"
 
 namespace {

@@ -44,11 +44,11 @@
 #include "app/about_window.h"
 #include "app/dialog_font.h"
 #include "app/main_window.h"
-#include "gl/font_module.h"
-#include "platform/gl_context.h"
-#include "platform/process_end.h"
-#include "platform/runtime_folder.h"
 #include "caption_fit.h"
+#include "gl/font_module.h"
+#include "platform/process/process_end.h"
+#include "platform/process/runtime_folder.h"
+#include "platform/win/gl_context.h"
 #include "tests/support/message_sink.h"
 
 namespace {

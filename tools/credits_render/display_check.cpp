@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display_check.h"
-#include "platform/surfaceless_egl.h"
+#include "platform/process/display_check.h"
+#include "platform/surface/surfaceless_egl.h"
 
 namespace credits_render {
 namespace {

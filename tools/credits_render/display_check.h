@@ -1,5 +1,5 @@
 // Where the frames are drawn. Before the application object is made, the
-// displays of the platforms Qt would try are tried (platform/display_check.h)
+// displays of the platforms Qt would try are tried (platform/process/display_check.h)
 // and the ones that cannot be reached are taken out of Qt's list. When none
 // can be reached and no display server is named at all (neither DISPLAY
 // nor WAYLAND_DISPLAY is set), the frames are drawn with no server: through

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "gl/font_module.h"
-#include "platform/failure_report.h"
+#include "platform/win/failure_report.h"
 #include "tools/credits_render/progress_bar.h"
 
 namespace credits_render {

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "platform/display_check.h"
-#include "platform/platform_start.h"
-#include "platform/process_end.h"
-#include "platform/rasterizer_threads.h"
-#include "platform/runtime_folder.h"
-#include "platform/scale_factor.h"
-#include "platform/software_renderer.h"
+#include "platform/process/display_check.h"
+#include "platform/process/platform_start.h"
+#include "platform/process/process_end.h"
+#include "platform/process/rasterizer_threads.h"
+#include "platform/process/runtime_folder.h"
+#include "platform/process/scale_factor.h"
+#include "platform/process/software_renderer.h"
 #include "tools/credits_render/display_check.h"
 #include "tools/credits_render/render_loop.h"
 #include "tools/credits_render/render_options.h"

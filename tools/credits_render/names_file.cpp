@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/regular_file.h"
+#include "platform/files/regular_file.h"
 #include "tools/credits_render/name_lines.h"
 
 namespace credits_render {

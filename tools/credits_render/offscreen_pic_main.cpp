@@ -1,7 +1,7 @@
 #include "tools/credits_render/offscreen_pic_main.h"
 
 #include "gl/opengl_control.h"
-#include "platform/pixel_format.h"
+#include "platform/win/pixel_format.h"
 #include "scene/pic_main_design.h"
 
 namespace credits_render {

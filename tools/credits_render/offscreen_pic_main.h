@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/pic_main_surface.h"
-#include "platform/offscreen_target.h"
+#include "platform/win/offscreen_target.h"
 #include "scene/picture_area.h"
 
 namespace credits_render {

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "gl/font_module.h"
-#include "platform/gl_context.h"
+#include "platform/win/gl_context.h"
 #include "scene/credit_names.h"
 #include "tools/credits_render/error_sink.h"
 #include "tools/credits_render/frame_outputs.h"
