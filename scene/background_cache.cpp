@@ -47,20 +47,14 @@ bool BackgroundCache::Key::operator==(const Key& other) const {
          clearColor == other.clearColor && texture == other.texture && overlayAlpha == other.overlayAlpha;
 }
 
-void BackgroundCache::listsChanged(win::HGLRC context) {
-  if (context == context_) {
-    for (const Copy& copy : copies_) glDeleteTextures(1, &copy.texture);
-    copies_.clear();
-    return;
-  }
-  forget();
-  context_ = context;
+void BackgroundCache::discardCopies() {
+  for (const Copy& copy : copies_) glDeleteTextures(1, &copy.texture);
+  copies_.clear();
 }
 
-void BackgroundCache::forget() {
+void BackgroundCache::forgetObjects() {
   copies_.clear();
   framebuffer_ = 0;
-  unusable_ = false;
 }
 
 bool BackgroundCache::currentKey(GLfloat overlayAlpha, Key& key) {
@@ -75,14 +69,14 @@ bool BackgroundCache::currentKey(GLfloat overlayAlpha, Key& key) {
 }
 
 bool BackgroundCache::putBack(GLfloat overlayAlpha, const std::function<void()>& drawLists) {
-  lastCopiedBack_ = false;
+  setLastCopiedBack(false);
   Key key;
-  if (off_ || unusable_ || !currentKey(overlayAlpha, key)) return false;
+  if (!mayServe() || !currentKey(overlayAlpha, key)) return false;
   const Copy* copy = find(key);
   if (copy == nullptr) copy = make(key, drawLists);
   if (copy == nullptr) return false;
   draw(*copy);
-  lastCopiedBack_ = true;
+  setLastCopiedBack(true);
   return true;
 }
 
@@ -101,7 +95,7 @@ std::size_t BackgroundCache::bytesKept() const {
 // viewport's far corner, so that a pixel has the same place in both.
 const BackgroundCache::Copy* BackgroundCache::make(const Key& key, const std::function<void()>& drawLists) {
   if (!hasFramebufferObjects() || !eightBitColour()) {
-    unusable_ = true;
+    markUnusable();
     return nullptr;
   }
   Copy copy;
@@ -122,7 +116,7 @@ const BackgroundCache::Copy* BackgroundCache::make(const Key& key, const std::fu
 
   if (!drawInto(copy, drawLists)) {
     glDeleteTextures(1, &copy.texture);
-    unusable_ = true;
+    markUnusable();
     return nullptr;
   }
   copies_.push_back(copy);

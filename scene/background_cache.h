@@ -25,21 +25,14 @@
 #include <functional>
 #include <vector>
 
-#include "platform/win/windows_types.h"
+#include "scene/frame_copy_cache.h"
 
-class BackgroundCache {
+class BackgroundCache final : public FrameCopyCache {
  public:
   BackgroundCache() = default;
-  BackgroundCache(const BackgroundCache&) = delete;
-  BackgroundCache& operator=(const BackgroundCache&) = delete;
 
   // Every copy together stays within this: ten at a scale of 2, six at 3.
   static constexpr std::size_t kBudgetBytes = std::size_t{32} << 20;
-
-  // The lists or their textures were made anew in `context` (each opening
-  // makes a new one): the copies no longer hold what they draw, and when
-  // they were made in another context, their objects went with that one.
-  void listsChanged(win::HGLRC context);
 
   // Where the frame would draw the backdrop and overlay lists with the
   // overlay at `overlayAlpha`: puts the copy for that alpha on the
@@ -47,11 +40,6 @@ class BackgroundCache {
   // The state the lists leave is not restored: the caller puts it as they
   // leave it. False, with nothing drawn, when no copy can serve.
   bool putBack(GLfloat overlayAlpha, const std::function<void()>& drawLists);
-
-  // Whether the last frame's backdrop and overlay came from a copy.
-  bool lastCopiedBack() const { return lastCopiedBack_; }
-  // Every frame draws the lists from now on (the tests' reference).
-  void drawEveryFrame() { off_ = true; }
 
  private:
   // What the two lists' pixels depend on that can change between frames.
@@ -79,12 +67,9 @@ class BackgroundCache {
   bool drawInto(const Copy& copy, const std::function<void()>& drawLists);
   static void draw(const Copy& copy);
   std::size_t bytesKept() const;
-  void forget();
+  void discardCopies() override;
+  void forgetObjects() override;
 
-  win::HGLRC context_ = 0;  // where the copies' objects live
-  bool unusable_ = false;  // this context cannot make copies
-  bool off_ = false;
-  bool lastCopiedBack_ = false;
   GLuint framebuffer_ = 0;
   std::vector<Copy> copies_;
 };

@@ -87,7 +87,6 @@ void fontClass::compileHeaderList() {
   glPopMatrix();
 
   glEndList();
-  headerCache_.headerChanged(FontModule::hRC);
 }
 
 void fontClass::compileBackdropList() {
@@ -101,7 +100,6 @@ void fontClass::compileBackdropList() {
   issueBackdropQuad();
   glPopMatrix();
   glEndList();
-  backgroundCache_.listsChanged(FontModule::hRC);
 }
 
 void fontClass::compileOverlayList() {
@@ -117,7 +115,6 @@ void fontClass::compileOverlayList() {
   issueBackdropQuad();
   glDisable(GL_TEXTURE_GEN_T);
   glEndList();
-  backgroundCache_.listsChanged(FontModule::hRC);
 }
 
 void fontClass::compileSphereList() {

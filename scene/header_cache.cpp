@@ -87,15 +87,10 @@ bool HeaderCache::FrameKey::operator==(const FrameKey& other) const {
          texCoord == other.texCoord && clearColor == other.clearColor;
 }
 
-void HeaderCache::headerChanged(win::HGLRC context) {
-  if (context != context_) forget();
-  context_ = context;
-  valid_ = false;
-}
+void HeaderCache::discardCopies() { valid_ = false; }
 
-void HeaderCache::forget() {
+void HeaderCache::forgetObjects() {
   valid_ = false;
-  unusable_ = false;
   framebuffer_ = color_ = depthStencil_ = 0;
 }
 
@@ -103,7 +98,7 @@ void HeaderCache::release() {
   if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
   if (color_ != 0) glDeleteRenderbuffers(1, &color_);
   if (depthStencil_ != 0) glDeleteRenderbuffers(1, &depthStencil_);
-  forget();
+  forgetObjects();
 }
 
 // Lighting is on only in the first frame after set-up; the scissor would
@@ -119,9 +114,9 @@ bool HeaderCache::currentKey(FrameKey& key) {
 }
 
 bool HeaderCache::restore() {
-  repeats_ = !off_ && !unusable_ && currentKey(frameStart_);
-  lastCopiedBack_ = repeats_ && valid_ && frameStart_ == key_;
-  if (!lastCopiedBack_) return false;
+  repeats_ = mayServe() && currentKey(frameStart_);
+  setLastCopiedBack(repeats_ && valid_ && frameStart_ == key_);
+  if (!lastCopiedBack()) return false;
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   copy(framebuffer_, static_cast<GLuint>(key_.drawFramebuffer));
   return true;
@@ -133,7 +128,7 @@ void HeaderCache::store() {
       valid_ && frameStart_.drawFramebuffer == key_.drawFramebuffer && frameStart_.viewport == key_.viewport;
   if (!sameSurface && !makeTarget(frameStart_)) {
     release();
-    unusable_ = true;
+    markUnusable();
     return;
   }
   key_ = frameStart_;

@@ -18,19 +18,11 @@
 
 #include <array>
 
-#include "platform/win/windows_types.h"
+#include "scene/frame_copy_cache.h"
 
-class HeaderCache {
+class HeaderCache final : public FrameCopyCache {
  public:
   HeaderCache() = default;
-  HeaderCache(const HeaderCache&) = delete;
-  HeaderCache& operator=(const HeaderCache&) = delete;
-
-  // The header list was compiled anew, or a list it calls, in `context`
-  // (each opening makes a new one): the copy no longer holds the header,
-  // and when it was made in another context, its objects went with that
-  // one.
-  void headerChanged(win::HGLRC context);
 
   // At the start of a frame: clears the picture and puts the header back
   // when the copy fits the frame; false when the header must be drawn.
@@ -39,11 +31,6 @@ class HeaderCache {
   // the frames to come, when the state the frame started with is one that
   // repeats.
   void store();
-
-  // Whether the last frame's header was copied back rather than drawn.
-  bool lastCopiedBack() const { return lastCopiedBack_; }
-  // Every frame draws its header from now on (the tests' reference).
-  void drawEveryFrame() { off_ = true; }
 
  private:
   // What the header's pixels depend on that can change between frames.
@@ -60,14 +47,11 @@ class HeaderCache {
   void copy(GLuint from, GLuint to) const;
   // Deletes the copy's objects; needs the context they were made in.
   void release();
-  void forget();
+  void discardCopies() override;
+  void forgetObjects() override;
 
-  win::HGLRC context_ = 0;  // where the copy's objects live
-  bool valid_ = false;     // the copy holds the header for key_
-  bool unusable_ = false;  // this context's surface cannot be copied exactly
-  bool repeats_ = false;   // the frame started with state a copy may serve
-  bool lastCopiedBack_ = false;
-  bool off_ = false;
+  bool valid_ = false;    // the copy holds the header for key_
+  bool repeats_ = false;  // the frame started with state a copy may serve
   FrameKey key_;
   FrameKey frameStart_;
   GLbitfield buffers_ = 0;

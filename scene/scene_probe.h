@@ -36,8 +36,6 @@ struct SceneProbe {
   static void drawHeaderEveryFrame(fontClass& s) { s.headerCache_.drawEveryFrame(); }
   static bool backgroundCopiedBack(const fontClass& s) { return s.backgroundCache_.lastCopiedBack(); }
   static void drawBackgroundEveryFrame(fontClass& s) { s.backgroundCache_.drawEveryFrame(); }
-  // The glyph lists the header calls were put in place anew.
-  static void headerChanged(fontClass& s) { s.headerCache_.headerChanged(FontModule::hRC); }
 
   // The text printer itself, for the outline font's tests.
   static void glPrint(fontClass& s, const QString& text) { s.glPrint(text); }

@@ -98,7 +98,6 @@ void fontClass::loadTextures() {
     loadImageFile(QString::fromLatin1(kTextureFiles[slot]), pixels[slot]);
   glGenTextures(static_cast<GLsizei>(textures.size()), textures.data());
   for (std::size_t slot = 0; slot < pixels.size(); ++slot) uploadTexture(textures[slot], pixels[slot]);
-  backgroundCache_.listsChanged(FontModule::hRC);
 }
 
 bool fontClass::loadImageFile(const QString& path, PixelBuffer& buffer) {
