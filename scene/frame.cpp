@@ -24,20 +24,9 @@
 // The GL state each part of the frame leaves for the next, in frame order
 // (frame_gl_contract.h). A part meets the state of the row before it; the
 // header of the first frame after a set-up meets the set-up's row, every
-// later header the flag's. "as it came" passes on what the part found;
-// "unread" is state that the part changes and no later part reads.
-//
-// part           blend  light  scissor  texture  tex. coordinate    tex. gen.  line width
-// set-up         off    on     off      slot 3   unread             off        unread
-// header         on     asItCame off    asItCame asItCame           off        3 *
-// column         on     off *  off      asItCame asItCame           off        3
-// bouncing name  on     off    off      asItCame asItCame           off        3
-// spheres        on     off    off      slot 3 * unread             off        3
-// backdrop       on     off    off      slot 2   unread             off        3
-// overlay        on     off    off      slot 3   unread             off        3
-// flag           off    off    off      slot 0 * (1, 43/44) *       off        3
-//
-// Marked with * are the hand-overs the picture depends on:
+// later header the flag's. "came" passes on what the part found; "unread"
+// is state that the part changes and no later part reads. The hand-overs
+// the picture depends on:
 // - the light that set-up leaves on lights the first frame's header and
 //   column, and the column puts it out for good;
 // - list 1's line width stays set for every later part and frame (only
@@ -50,23 +39,21 @@
 //   pop, so every hand-over has the identity at model-view depth 1.
 const std::array<GlHandOver, 8>& frameGlContract() {
   using Coordinate = TextureCoordinate;
+  constexpr Leaves<bool> on = set(true), off = set(false), came = asItCame<bool>();
+  constexpr Leaves<int> slotCame = asItCame<int>();
+  constexpr Leaves<Coordinate> coordinateCame = asItCame<Coordinate>(), coordinateUnread = unread<Coordinate>();
+  constexpr Leaves<Coordinate> flagCorner = set(Coordinate{1.0F, static_cast<float>(43.0 / 44.0)});
+  constexpr Leaves<float> width3 = set(3.0F), widthUnread = unread<float>();
   static const std::array<GlHandOver, 8> table{{
-      {FramePart::SetUp, "set-up", "", set(false), set(true), set(false), set(3), unread<Coordinate>(), set(false),
-       unread<float>()},
-      {FramePart::Header, "header", "the light as set-up or the last frame left it; the flag's texture and coordinate",
-       set(true), asItCame<bool>(), set(false), asItCame<int>(), asItCame<Coordinate>(), set(false), set(3.0F)},
-      {FramePart::Column, "column", "the light, texture and coordinate the header found", set(true), set(false),
-       set(false), asItCame<int>(), asItCame<Coordinate>(), set(false), set(3.0F)},
-      {FramePart::BouncingName, "bouncing name", "the light put out", set(true), set(false), set(false),
-       asItCame<int>(), asItCame<Coordinate>(), set(false), set(3.0F)},
-      {FramePart::Spheres, "spheres", "", set(true), set(false), set(false), set(3), unread<Coordinate>(), set(false),
-       set(3.0F)},
-      {FramePart::Backdrop, "backdrop", "slot 3 bound, for its wrap settings", set(true), set(false), set(false),
-       set(2), unread<Coordinate>(), set(false), set(3.0F)},
-      {FramePart::Overlay, "overlay", "", set(true), set(false), set(false), set(3), unread<Coordinate>(), set(false),
-       set(3.0F)},
-      {FramePart::Flag, "flag", "", set(false), set(false), set(false), set(0),
-       set(Coordinate{1.0F, static_cast<float>(43.0 / 44.0)}), set(false), set(3.0F)},
+      // part                   name             blend light scissor texture   coordinate        gen  line width
+      {FramePart::SetUp,        "set-up",        off,  on,   off,    set(3),   coordinateUnread, off, widthUnread},
+      {FramePart::Header,       "header",        on,   came, off,    slotCame, coordinateCame,   off, width3},
+      {FramePart::Column,       "column",        on,   off,  off,    slotCame, coordinateCame,   off, width3},
+      {FramePart::BouncingName, "bouncing name", on,   off,  off,    slotCame, coordinateCame,   off, width3},
+      {FramePart::Spheres,      "spheres",       on,   off,  off,    set(3),   coordinateUnread, off, width3},
+      {FramePart::Backdrop,     "backdrop",      on,   off,  off,    set(2),   coordinateUnread, off, width3},
+      {FramePart::Overlay,      "overlay",       on,   off,  off,    set(3),   coordinateUnread, off, width3},
+      {FramePart::Flag,         "flag",          off,  off,  off,    set(0),   flagCorner,       off, width3},
   }};
   return table;
 }

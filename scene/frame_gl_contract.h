@@ -55,8 +55,6 @@ struct TextureCoordinate {
 struct GlHandOver {
   FramePart part;
   const char* name;
-  // What the part relies on finding, in words; empty when nothing.
-  const char* relies;
   Leaves<bool> blend;
   Leaves<bool> lighting;  // GL_LIGHTING and GL_LIGHT0 together
   Leaves<bool> scissor;
