@@ -2,6 +2,7 @@
 // and the usage errors (exit 2) that stop a run before any frame.
 #include <gtest/gtest.h>
 
+#include "scene/timer_interval.h"
 #include "tools/credits_render/render_options.h"
 
 namespace credits_render {
@@ -24,6 +25,15 @@ TEST(VideoOptions, TheIntervalAndQualityAreTakenAtTheEndsOfTheirRanges) {
     EXPECT_EQ(line.options.intervalMs, std::stoi(interval));
     EXPECT_EQ(line.options.videoQuality, std::stoi(quality));
   }
+}
+
+// The help text states the interval's range and default: those the parser
+// takes, which are the About window's.
+TEST(VideoOptions, HelpStatesTheIntervalsRangeAndDefault) {
+  const std::string stated = "MS milliseconds, " + std::to_string(timer_interval::kShortestMs) + " to " +
+                             std::to_string(timer_interval::kLongestMs) + " (default " +
+                             std::to_string(timer_interval::kDefaultMs) + ",";
+  EXPECT_NE(usageText().find(stated), std::string::npos) << usageText();
 }
 
 struct UsageCase {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/timer_interval.h"
 #include "tools/credits_render/render_problem.h"
 
 namespace credits_render {
@@ -25,7 +26,7 @@ struct RenderOptions {
   ProgressMode progress = ProgressMode::Auto;
   // --video, --interval and --quality (tools/credits_render/video_options.h).
   std::optional<std::string> videoFile;
-  int intervalMs = 33;
+  int intervalMs = timer_interval::kDefaultMs;
   int videoQuality = 0;                  // the format's own scale; its default unless given
   bool strict = false;                   // a name not drawn as written is an error
 };

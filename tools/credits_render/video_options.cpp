@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "scene/timer_interval.h"
 #include "tools/credits_render/render_options.h"
 #include "tools/credits_render/video_format.h"
 
@@ -52,10 +53,10 @@ std::optional<Problem> readVideoArguments(const VideoArguments& given, RenderOpt
   }
   options.videoFile = given.file;
   if (given.interval) {
-    const auto interval = numberIn(*given.interval, kShortestIntervalMs, kLongestIntervalMs);
+    const auto interval = numberIn(*given.interval, timer_interval::kShortestMs, timer_interval::kLongestMs);
     if (!interval) {
-      return usageProblem("--interval wants milliseconds from " + std::to_string(kShortestIntervalMs) + " to " +
-                          std::to_string(kLongestIntervalMs) + ", not '" + *given.interval + "'");
+      return usageProblem("--interval wants milliseconds from " + std::to_string(timer_interval::kShortestMs) +
+                          " to " + std::to_string(timer_interval::kLongestMs) + ", not '" + *given.interval + "'");
     }
     options.intervalMs = *interval;
   }

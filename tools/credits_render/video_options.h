@@ -17,10 +17,6 @@ struct VideoArguments {
   std::optional<std::string> quality;
 };
 
-// The About window's scroll bar sets its timer to 1 to 1000 ms.
-constexpr int kShortestIntervalMs = 1;
-constexpr int kLongestIntervalMs = 1000;
-
 // Fills the video fields of options; a usage problem when the arguments
 // cannot be carried out as written.
 std::optional<Problem> readVideoArguments(const VideoArguments& given, RenderOptions& options);
