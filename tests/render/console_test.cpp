@@ -10,9 +10,9 @@
 
 #include "gl/font_module.h"
 #include "platform/failure_report.h"
-#include "tools/credits_render/display_check.h"
-#include "tools/credits_render/error_sink.h"
-#include "tools/credits_render/progress_bar.h"
+#include "tools/credits_render/run/display_check.h"
+#include "tools/credits_render/run/error_sink.h"
+#include "tools/credits_render/run/progress_bar.h"
 
 namespace credits_render {
 namespace {

@@ -7,8 +7,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include "tools/credits_render/contact_sheet.h"
-#include "tools/credits_render/png_frames.h"
+#include "tools/credits_render/output/contact_sheet.h"
+#include "tools/credits_render/output/png_frames.h"
 
 namespace credits_render {
 namespace {

@@ -11,8 +11,8 @@
 #include "scene/font_class.h"
 #include "scene/scene_probe.h"
 #include "support/test_about.h"
-#include "tools/credits_render/frame_trace.h"
-#include "tools/credits_render/shortest_number.h"
+#include "tools/credits_render/output/trace_writer.h"
+#include "tools/credits_render/output/shortest_number.h"
 
 namespace credits_render {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scene/timer_interval.h"
-#include "tools/credits_render/render_options.h"
+#include "tools/credits_render/cli/options.h"
 
 namespace credits_render {
 namespace {
