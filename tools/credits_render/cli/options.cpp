@@ -5,7 +5,6 @@
 #include <map>
 #include <string_view>
 
-#include "tools/credits_render/cli/video_options.h"
 
 namespace credits_render {
 namespace {
@@ -185,7 +184,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (auto failed = readReopenFrames(given, options)) return *failed;
   if (auto failed = readProgress(given, options)) return *failed;
   const VideoArguments video{valueOf(given, "--video"), valueOf(given, "--interval"), valueOf(given, "--quality")};
-  if (auto problem = readVideoArguments(video, options)) return error(problem->message);
+  if (auto problem = readVideoArguments(video, options.video)) return error(problem->message);
   return result;
 }
 
@@ -193,36 +192,6 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   std::vector<std::string> args;
   for (int k = 1; k < argc; ++k) args.emplace_back(argv[k]);
   return parseCommandLine(args);
-}
-
-std::string usageText() {
-  return "Usage: credits-render [options]\n"
-         "Renders the credits offscreen, frame by frame, as the About window draws them.\n"
-         "With neither DISPLAY nor WAYLAND_DISPLAY set, it draws with no display server (EGL).\n"
-         "\n"
-         "  --names FILE          credit names, UTF-8, one a line, LF or CRLF: at most 32767\n"
-         "                        names in at most 64 MiB (67108864 bytes); a regular file,\n"
-         "                        or /dev/stdin for the standard input, read to its end\n"
-         "                        (default: the five default names); a warning for each\n"
-         "                        name that is not drawn as written (a character Windows-1251\n"
-         "                        lacks, a credit line over 256 characters)\n"
-         "  --strict              make those warnings errors: no frame is drawn\n"
-         "  --frames N            frames to render, N >= 1 (default 300)\n"
-         "  --size WxH            picture size in pixels, each side 1 to 8192 (default 465x291)\n"
-         "  --png DIR             write frames as DIR/frame-000001.png, ... (DIR is made if missing)\n"
-         "  --every K             with --png: only frames 1, 1+K, 1+2K, ... (default 1)\n"
-         "  --sheet FILE          write one PNG contact sheet of up to 16 evenly spaced frames\n"
-         "  --trace FILE          write the scene's state as each frame begins, as CSV\n"
-         "  --reopen-at N[,M...]  close and re-open the About window before these frames\n"
-         "                        (any order; frame numbers go on counting)\n"
-         + videoUsageText() +
-         "  --progress            show a progress bar on stderr (default when stderr is a terminal);\n"
-         "                        with --video it counts the frames encoded, up to the file's end\n"
-         "  --no-progress         never show it\n"
-         "  --help                show this text\n"
-         "\n"
-         "A path is taken byte for byte, in whatever encoding it was written.\n"
-         "Exit status: 0 done, 1 failure (file, directory, display), 2 bad command line.\n";
 }
 
 bool showsProgress(ProgressMode mode, bool stderrIsTerminal) {

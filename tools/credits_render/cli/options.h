@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/timer_interval.h"
 #include "tools/credits_render/cli/problem.h"
+#include "tools/credits_render/cli/video_options.h"
 
 namespace credits_render {
 
@@ -24,10 +24,7 @@ struct RenderOptions {
   std::optional<std::string> traceFile;
   std::vector<std::int64_t> reopenAt;    // ascending, each once, all <= frames
   ProgressMode progress = ProgressMode::Auto;
-  // --video, --interval and --quality (tools/credits_render/cli/video_options.h).
-  std::optional<std::string> videoFile;
-  int intervalMs = timer_interval::kDefaultMs;
-  int videoQuality = 0;                  // the format's own scale; its default unless given
+  std::optional<VideoOptions> video;     // --video, --interval and --quality
   bool strict = false;                   // a name not drawn as written is an error
 };
 
@@ -45,7 +42,7 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
-// The text --help prints.
+// The text --help prints (usage.cpp).
 std::string usageText();
 
 // Whether a run shows the progress bar, given whether stderr is a terminal.

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
-#include "scene/timer_interval.h"
-#include "tools/credits_render/cli/options.h"
-#include "tools/credits_render/cli/video_format.h"
 
 namespace credits_render {
 namespace {
@@ -41,7 +39,7 @@ std::optional<Problem> readQuality(const VideoFormat& format, const std::optiona
 
 }  // namespace
 
-std::optional<Problem> readVideoArguments(const VideoArguments& given, RenderOptions& options) {
+std::optional<Problem> readVideoArguments(const VideoArguments& given, std::optional<VideoOptions>& video) {
   if (!given.file) {
     if (given.interval) return usageProblem("--interval needs --video");
     if (given.quality) return usageProblem("--quality needs --video");
@@ -51,36 +49,20 @@ std::optional<Problem> readVideoArguments(const VideoArguments& given, RenderOpt
   if (format == nullptr) {
     return usageProblem("--video " + *given.file + ": unknown extension; known are " + knownVideoExtensions());
   }
-  options.videoFile = given.file;
+  VideoOptions chosen;
+  chosen.file = *given.file;
+  chosen.format = *format;
   if (given.interval) {
     const auto interval = numberIn(*given.interval, timer_interval::kShortestMs, timer_interval::kLongestMs);
     if (!interval) {
       return usageProblem("--interval wants milliseconds from " + std::to_string(timer_interval::kShortestMs) +
                           " to " + std::to_string(timer_interval::kLongestMs) + ", not '" + *given.interval + "'");
     }
-    options.intervalMs = *interval;
+    chosen.intervalMs = *interval;
   }
-  return readQuality(*format, given.quality, options.videoQuality);
-}
-
-std::string videoUsageText() {
-  return "  --video FILE          write the frames as one video; the extension chooses the format:\n"
-         "                          .webm  VP9, yuv420p\n"
-         "                          .mp4   H.264, yuv420p, index at the front (plays while it downloads)\n"
-         "                          .mkv   FFV1, lossless RGB (bgr0), for editing\n"
-         "                          .gif   animated GIF with one palette made from all frames\n"
-         "                        yuv420p needs even sides: an odd width or height gets one more\n"
-         "                        column or row, a copy of the last, so 465x291 is encoded as 466x292\n"
-         "  --interval MS         with --video: each frame lasts MS milliseconds, 1 to 1000 (default 33,\n"
-         "                        the About window's timer); timestamps count whole milliseconds.\n"
-         "                        A GIF counts hundredths: MS is rounded to 10 ms, and is at least 20 ms,\n"
-         "                        as viewers show shorter frames for 100 ms\n"
-         "  --quality Q           with --video:\n"
-         "                          .webm  CRF 0 (best, biggest) to 63 (default 22)\n"
-         "                          .mp4   CRF 0 (lossless) to 51 (default 15)\n"
-         "                          .mkv   not taken: always lossless\n"
-         "                          .gif   colours in the palette, 4 to 256 (default 256, one of them\n"
-         "                                 kept transparent for the unchanged pixels between frames)\n";
+  if (auto problem = readQuality(*format, given.quality, chosen.quality)) return problem;
+  video = std::move(chosen);
+  return std::nullopt;
 }
 
 }  // namespace credits_render

@@ -9,7 +9,7 @@ OutputList::OutputList(const RenderOptions& options, bool showProgress) : traceP
   if (options.pngDir) png_.emplace(*options.pngDir, options.pngEvery, options.frames);
   if (options.sheetFile) sheet_.emplace(*options.sheetFile, options.frames);
   if (showProgress) progress_.emplace(options.frames);
-  if (options.videoFile) video_.emplace(options);
+  if (options.video) video_.emplace(*options.video, QSize(options.width, options.height));
 }
 
 std::optional<Problem> OutputList::open() {

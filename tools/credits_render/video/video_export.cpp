@@ -8,13 +8,24 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-#include "tools/credits_render/cli/options.h"
 #include "tools/credits_render/output/writable_path.h"
+#include "tools/credits_render/video/direct_video_writer.h"
+#include "tools/credits_render/video/gif_video_writer.h"
 
 namespace credits_render {
+namespace {
 
-VideoExport::VideoExport(const RenderOptions& options)
-    : path_(*options.videoFile), writer_(makeVideoWriter(options)) {
+std::unique_ptr<VideoWriter> writerFor(const VideoOptions& video, QSize drawn) {
+  if (video.format.kind == VideoKind::Gif) {
+    return std::make_unique<GifVideoWriter>(video.file, video.format, drawn, video.intervalMs, video.quality);
+  }
+  return std::make_unique<DirectVideoWriter>(video.file, video.format, drawn, video.intervalMs, video.quality);
+}
+
+}  // namespace
+
+VideoExport::VideoExport(const VideoOptions& video, QSize drawn)
+    : path_(video.file), writer_(writerFor(video, drawn)) {
   // The libraries' own notes (encoder settings, statistics) would crowd
   // stderr; a failure comes back as an error code, which the run's one
   // line of report names.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -15,15 +16,15 @@
 
 #include "tools/credits_render/video/encoder_queue.h"
 #include "tools/credits_render/cli/problem.h"
+#include "tools/credits_render/cli/video_options.h"
 #include "tools/credits_render/video/video_writer.h"
 
 namespace credits_render {
 
-struct RenderOptions;
-
 class VideoExport {
  public:
-  explicit VideoExport(const RenderOptions& options);
+  // Frames come at `drawn` size.
+  VideoExport(const VideoOptions& video, QSize drawn);
   // Without a successful finish: stops the encoder and removes the file.
   ~VideoExport();
   VideoExport(const VideoExport&) = delete;

@@ -51,7 +51,7 @@ class VideoStream {
   Problem failed(int error) const;
 
   std::string path_;
-  const VideoFormat& format_;
+  VideoFormat format_;
   StreamTiming timing_{};
   std::int64_t nextFrame_ = 0;
   AVFormatContext* container_ = nullptr;

@@ -6,14 +6,11 @@
 #include <QImage>
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "tools/credits_render/cli/problem.h"
 
 namespace credits_render {
-
-struct RenderOptions;
 
 class VideoWriter {
  public:
@@ -35,8 +32,5 @@ class VideoWriter {
  private:
   std::atomic<std::int64_t> done_{0};
 };
-
-// The writer for options.videoFile, which must have a known extension.
-std::unique_ptr<VideoWriter> makeVideoWriter(const RenderOptions& options);
 
 }  // namespace credits_render
