@@ -10,10 +10,10 @@
 #include "platform/runtime_folder.h"
 #include "platform/scale_factor.h"
 #include "platform/software_renderer.h"
-#include "tools/credits_render/run/display_check.h"
-#include "tools/credits_render/run/render_loop.h"
 #include "tools/credits_render/cli/options.h"
 #include "tools/credits_render/cli/problem.h"
+#include "tools/credits_render/run/display_check.h"
+#include "tools/credits_render/run/render_loop.h"
 
 using namespace credits_render;
 

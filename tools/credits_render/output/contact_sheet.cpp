@@ -65,19 +65,20 @@ std::vector<std::int64_t> chooseSheetFrames(std::int64_t lastFrame, int maxCells
 ContactSheet::ContactSheet(std::string path, std::int64_t lastFrame)
     : path_(std::move(path)), frames_(chooseSheetFrames(lastFrame, kMaxCells)) {}
 
-std::optional<Problem> ContactSheet::prepare() const { return checkWritableFile(path_, "contact sheet"); }
+std::optional<Problem> ContactSheet::open() { return checkWritableFile(path_, "contact sheet"); }
 
-bool ContactSheet::wants(std::int64_t frame) const {
+bool ContactSheet::wantsImage(std::int64_t frame) const {
   return std::binary_search(frames_.begin(), frames_.end(), frame);
 }
 
-void ContactSheet::add(std::int64_t frame, const QImage& image) {
-  if (!wants(frame)) return;
+std::optional<Problem> ContactSheet::add(std::int64_t frame, const QImage& image) {
+  if (!wantsImage(frame)) return std::nullopt;
   const QImage opaque = opaqueFrame(image);
   const bool fits = opaque.width() <= kThumbWidth && opaque.height() <= kThumbHeight;
   thumbnails_.emplace_back(frame, fits ? opaque
                                        : opaque.scaled(kThumbWidth, kThumbHeight, Qt::KeepAspectRatio,
                                                        Qt::SmoothTransformation));
+  return std::nullopt;
 }
 
 QImage ContactSheet::compose() const {
@@ -100,7 +101,7 @@ QImage ContactSheet::compose() const {
   return sheet;
 }
 
-std::optional<Problem> ContactSheet::save() const {
+std::optional<Problem> ContactSheet::finish() {
   return writePngFile(path_, compose(), kSheetCompression, "contact sheet");
 }
 

@@ -1,5 +1,5 @@
-// The contact sheet: one PNG with a grid of thumbnails of chosen frames,
-// each labelled with its frame number.
+// --sheet: one PNG with a grid of thumbnails of chosen frames, each
+// labelled with its frame number.
 #pragma once
 
 #include <QImage>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/credits_render/cli/problem.h"
+#include "tools/credits_render/output/frame_output.h"
 
 namespace credits_render {
 
@@ -17,7 +17,7 @@ namespace credits_render {
 // evenly from the first to the last, both included. Ascending.
 std::vector<std::int64_t> chooseSheetFrames(std::int64_t lastFrame, int maxCells);
 
-class ContactSheet {
+class ContactSheet final : public FrameOutput {
  public:
   static constexpr int kMaxCells = 16;
   // Thumbnails fit this box; smaller frames keep their size.
@@ -27,13 +27,15 @@ class ContactSheet {
   ContactSheet(std::string path, std::int64_t lastFrame);
 
   // Checks that the sheet's file can be written; writes nothing.
-  std::optional<Problem> prepare() const;
-  const std::vector<std::int64_t>& frames() const { return frames_; }
-  bool wants(std::int64_t frame) const;
+  std::optional<Problem> open() override;
+  bool wantsImage(std::int64_t frame) const override;
   // Keeps a thumbnail of a chosen frame; other frames are ignored.
-  void add(std::int64_t frame, const QImage& image);
+  std::optional<Problem> add(std::int64_t frame, const QImage& image) override;
+  // Composes the sheet and writes it.
+  std::optional<Problem> finish() override;
+
+  const std::vector<std::int64_t>& frames() const { return frames_; }
   QImage compose() const;
-  std::optional<Problem> save() const;
 
  private:
   std::string path_;

@@ -19,7 +19,7 @@ namespace {
 constexpr int kLightCompression = 12;
 }  // namespace
 
-std::optional<Problem> PngFrames::prepare() const { return prepareWritableDirectory(dir_, "frame images to"); }
+std::optional<Problem> PngFrames::open() { return prepareWritableDirectory(dir_, "frame images to"); }
 
 std::string PngFrames::pathFor(std::int64_t frame) const {
   std::string number = std::to_string(frame);
@@ -27,7 +27,7 @@ std::string PngFrames::pathFor(std::int64_t frame) const {
   return dir_ + "/frame-" + number + ".png";
 }
 
-std::optional<Problem> PngFrames::write(std::int64_t frame, const QImage& image) const {
+std::optional<Problem> PngFrames::add(std::int64_t frame, const QImage& image) {
   return writePngFile(pathFor(frame), opaqueFrame(image), kLightCompression, "frame image");
 }
 

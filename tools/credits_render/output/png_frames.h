@@ -1,5 +1,5 @@
-// Frame images: DIR/frame-000001.png and so on, every K-th frame from the
-// first (frames 1, 1+K, 1+2K, ...).
+// --png: frame images, DIR/frame-000001.png and so on, every K-th frame
+// from the first (frames 1, 1+K, 1+2K, ...).
 #pragma once
 
 #include <QImage>
@@ -7,20 +7,23 @@
 #include <optional>
 #include <string>
 
-#include "tools/credits_render/cli/problem.h"
+#include "tools/credits_render/output/frame_output.h"
 
 namespace credits_render {
 
-class PngFrames {
+class PngFrames final : public FrameOutput {
  public:
   // lastFrame sets the width of the numbers, so that the names sort.
   PngFrames(std::string dir, std::int64_t every, std::int64_t lastFrame);
 
   // Makes the directory if missing and checks that it takes files.
-  std::optional<Problem> prepare() const;
-  bool wants(std::int64_t frame) const { return (frame - 1) % every_ == 0; }
+  std::optional<Problem> open() override;
+  bool wantsImage(std::int64_t frame) const override { return (frame - 1) % every_ == 0; }
+  // Writes the frame's file at once: nothing is left for finish.
+  std::optional<Problem> add(std::int64_t frame, const QImage& image) override;
+  std::optional<Problem> finish() override { return std::nullopt; }
+
   std::string pathFor(std::int64_t frame) const;
-  std::optional<Problem> write(std::int64_t frame, const QImage& image) const;
 
  private:
   std::string dir_;

@@ -1,5 +1,5 @@
-// The frame trace: one CSV row per frame with the scene's moving values as
-// they stand when the frame begins.
+// --trace: the trace's header at open, then a row as each frame begins
+// (trace_text.h), with LF line ends.
 #pragma once
 
 #include <cstdint>
@@ -8,26 +8,20 @@
 #include <optional>
 #include <string>
 
-#include "scene/frame_state.h"
-#include "tools/credits_render/cli/problem.h"
+#include "tools/credits_render/output/frame_output.h"
 
 namespace credits_render {
 
-// The header line, without its line feed.
-const std::string& traceHeader();
-// One row, without its line feed: dynamic numbers as TYPE:VALUE, every
-// other value in the shortest text that reads back exactly in its width.
-std::string traceRow(std::int64_t frame, const FrameState& state);
-
-// Writes the header at open and a row per call; LF line ends.
-class TraceWriter {
+class TraceWriter final : public FrameOutput {
  public:
+  explicit TraceWriter(std::string path);
+
   // Creates or truncates the file and writes the header.
-  std::optional<Problem> open(const std::string& path);
-  void write(std::int64_t frame, const FrameState& state);
+  std::optional<Problem> open() override;
+  void begin(std::int64_t frame, const FrameState& state) override;
   // Flushes and closes; reports the first write that failed on the way,
   // with the system's reason.
-  std::optional<Problem> close();
+  std::optional<Problem> finish() override;
 
  private:
   void writeLine(const std::string& line);

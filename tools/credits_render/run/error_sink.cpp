@@ -8,14 +8,13 @@
 #include "tools/credits_render/run/progress_bar.h"
 
 namespace credits_render {
-
 namespace {
+
 void sayOnStderr(ProgressBar* progress, std::string_view source, std::string_view text) {
   if (progress != nullptr) progress->clearLine();
   std::fprintf(stderr, "credits-render: %.*s: %.*s\n", static_cast<int>(source.size()), source.data(),
                static_cast<int>(text.size()), text.data());
 }
-}  // namespace
 
 void reportErrorsOnStderr(ProgressBar* progress) {
   // ShowError's messages and the stand-ins' reasons alike.
@@ -25,5 +24,11 @@ void reportErrorsOnStderr(ProgressBar* progress) {
   FontModule::setErrorSink(sink);
   win::setFailureSink(sink);
 }
+
+}  // namespace
+
+ErrorsOnStderr::ErrorsOnStderr(ProgressBar* progress) { reportErrorsOnStderr(progress); }
+
+ErrorsOnStderr::~ErrorsOnStderr() { reportErrorsOnStderr(nullptr); }
 
 }  // namespace credits_render

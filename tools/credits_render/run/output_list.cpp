@@ -1,49 +1,52 @@
 #include "tools/credits_render/run/output_list.h"
 
-#include "scene/scene_probe.h"
+#include <QSize>
+#include <algorithm>
+#include <utility>
+
+#include "tools/credits_render/output/contact_sheet.h"
+#include "tools/credits_render/output/png_frames.h"
+#include "tools/credits_render/output/trace_writer.h"
 
 namespace credits_render {
 
-OutputList::OutputList(const RenderOptions& options, bool showProgress) : tracePath_(options.traceFile) {
-  if (options.traceFile) trace_.emplace();
-  if (options.pngDir) png_.emplace(*options.pngDir, options.pngEvery, options.frames);
-  if (options.sheetFile) sheet_.emplace(*options.sheetFile, options.frames);
+OutputList::OutputList(const RenderOptions& options, bool showProgress) {
   if (showProgress) progress_.emplace(options.frames);
-  if (options.video) video_.emplace(*options.video, QSize(options.width, options.height));
+  if (options.traceFile) outputs_.push_back(std::make_unique<TraceWriter>(*options.traceFile));
+  if (options.pngDir) outputs_.push_back(std::make_unique<PngFrames>(*options.pngDir, options.pngEvery, options.frames));
+  if (options.sheetFile) outputs_.push_back(std::make_unique<ContactSheet>(*options.sheetFile, options.frames));
+  if (options.video) {
+    const auto showEncoded = [this](std::int64_t encoded) {
+      if (progress_) progress_->update(encoded);
+    };
+    auto video = std::make_unique<VideoExport>(*options.video, QSize(options.width, options.height), showEncoded);
+    video_ = video.get();
+    outputs_.push_back(std::move(video));
+  }
 }
 
 std::optional<Problem> OutputList::open() {
-  if (trace_) {
-    if (auto problem = trace_->open(*tracePath_)) return problem;
+  for (const auto& output : outputs_) {
+    if (auto problem = output->open()) return problem;
   }
-  if (png_) {
-    if (auto problem = png_->prepare()) return problem;
-  }
-  if (sheet_) {
-    if (auto problem = sheet_->prepare()) return problem;
-  }
-  if (video_) return video_->open();
   return std::nullopt;
 }
 
-void OutputList::beforeFrame(std::int64_t frame, const fontClass& scene) {
-  if (trace_) trace_->write(frame, SceneProbe::frameState(scene));
+void OutputList::begin(std::int64_t frame, const FrameState& state) {
+  for (const auto& output : outputs_) output->begin(frame, state);
 }
 
 bool OutputList::wantsImage(std::int64_t frame) const {
-  return (png_ && png_->wants(frame)) || (sheet_ && sheet_->wants(frame)) || video_;
+  return std::any_of(outputs_.begin(), outputs_.end(), [frame](const auto& output) { return output->wantsImage(frame); });
 }
 
-std::optional<Problem> OutputList::afterFrame(std::int64_t frame, const QImage& image) {
+std::optional<Problem> OutputList::add(std::int64_t frame, const QImage& image) {
   if (wantsImage(frame) && image.isNull()) {
     return failure("frame " + std::to_string(frame) + " could not be read back from the framebuffer");
   }
-  if (png_ && png_->wants(frame)) {
-    if (auto problem = png_->write(frame, image)) return problem;
-  }
-  if (sheet_) sheet_->add(frame, image);
-  if (video_) {
-    if (auto problem = video_->add(image)) return problem;
+  for (const auto& output : outputs_) {
+    if (!output->wantsImage(frame)) continue;
+    if (auto problem = output->add(frame, image)) return problem;
   }
   // With a video, the bar counts the frames encoded, which the drawing
   // is ahead of by the queue.
@@ -52,17 +55,16 @@ std::optional<Problem> OutputList::afterFrame(std::int64_t frame, const QImage& 
 }
 
 std::optional<Problem> OutputList::finish(std::int64_t framesDone) {
+  // The encoder may still be the queue's frames behind the drawing: the
+  // bar counts them down, and ends once the video is complete.
   if (video_) {
-    const auto showProgress = [this](std::int64_t encoded) {
-      if (progress_) progress_->update(encoded);
-    };
-    if (auto problem = video_->finish(showProgress)) return problem;
+    if (auto problem = video_->finish()) return problem;
   }
   if (progress_) progress_->finish(framesDone);
-  if (trace_) {
-    if (auto problem = trace_->close()) return problem;
+  for (const auto& output : outputs_) {
+    if (output.get() == video_) continue;
+    if (auto problem = output->finish()) return problem;
   }
-  if (sheet_) return sheet_->save();
   return std::nullopt;
 }
 

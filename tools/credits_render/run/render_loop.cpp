@@ -9,11 +9,12 @@
 #include "gl/font_module.h"
 #include "platform/gl_context.h"
 #include "scene/credit_names.h"
-#include "tools/credits_render/run/error_sink.h"
-#include "tools/credits_render/run/output_list.h"
+#include "scene/scene_probe.h"
 #include "tools/credits_render/cli/name_warnings.h"
 #include "tools/credits_render/cli/names_file.h"
+#include "tools/credits_render/run/error_sink.h"
 #include "tools/credits_render/run/offscreen_about.h"
+#include "tools/credits_render/run/output_list.h"
 
 namespace credits_render {
 namespace {
@@ -22,16 +23,6 @@ NamesResult namesOf(const RenderOptions& options) {
   if (!options.namesFile) return {defaultCreditNames(), std::nullopt};
   return readNamesFile(*options.namesFile);
 }
-
-// The scene's ShowError and the platform's reasons go to stderr for the
-// run, clear of the bar, and never to a bar that no longer exists.
-class ErrorsOnStderr {
- public:
-  explicit ErrorsOnStderr(ProgressBar* progress) { reportErrorsOnStderr(progress); }
-  ~ErrorsOnStderr() { reportErrorsOnStderr(nullptr); }
-  ErrorsOnStderr(const ErrorsOnStderr&) = delete;
-  ErrorsOnStderr& operator=(const ErrorsOnStderr&) = delete;
-};
 
 bool reopensBefore(const RenderOptions& options, std::size_t& next, std::int64_t frame) {
   if (next >= options.reopenAt.size() || options.reopenAt[next] != frame) return false;
@@ -43,10 +34,10 @@ std::optional<Problem> renderFrames(const RenderOptions& options, OffscreenAbout
   std::size_t nextReopening = 0;
   for (std::int64_t frame = 1; frame <= options.frames; ++frame) {
     if (reopensBefore(options, nextReopening, frame)) about.reopen();
-    outputs.beforeFrame(frame, about.scene());
+    outputs.begin(frame, SceneProbe::frameState(about.scene()));
     if (!about.drawFrame()) return failure("frame " + std::to_string(frame) + " was not drawn");
     const QImage image = outputs.wantsImage(frame) ? about.grabFrame() : QImage();
-    if (auto problem = outputs.afterFrame(frame, image)) return problem;
+    if (auto problem = outputs.add(frame, image)) return problem;
   }
   return std::nullopt;
 }

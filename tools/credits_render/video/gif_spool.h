@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "tools/credits_render/video/encoder_pixels.h"
 #include "tools/credits_render/cli/problem.h"
+#include "tools/credits_render/video/encoder_pixels.h"
 
 namespace credits_render {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "tools/credits_render/video/encoder_pixels.h"
-#include "tools/credits_render/video/gif_spool.h"
 #include "tools/credits_render/video/gif_palette.h"
+#include "tools/credits_render/video/gif_spool.h"
 #include "tools/credits_render/video/video_stream.h"
 #include "tools/credits_render/video/video_writer.h"
 

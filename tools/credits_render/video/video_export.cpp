@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -24,8 +25,8 @@ std::unique_ptr<VideoWriter> writerFor(const VideoOptions& video, QSize drawn) {
 
 }  // namespace
 
-VideoExport::VideoExport(const VideoOptions& video, QSize drawn)
-    : path_(video.file), writer_(writerFor(video, drawn)) {
+VideoExport::VideoExport(const VideoOptions& video, QSize drawn, std::function<void(std::int64_t)> showProgress)
+    : path_(video.file), writer_(writerFor(video, drawn)), showProgress_(std::move(showProgress)) {
   // The libraries' own notes (encoder settings, statistics) would crowd
   // stderr; a failure comes back as an error code, which the run's one
   // line of report names.
@@ -63,16 +64,16 @@ void VideoExport::encodeFrames() {
   ended_.notify_all();
 }
 
-std::optional<Problem> VideoExport::add(QImage frame) {
-  if (queue_.push(std::move(frame))) return std::nullopt;
+std::optional<Problem> VideoExport::add(std::int64_t /*frame*/, const QImage& image) {
+  if (queue_.push(image)) return std::nullopt;
   // The encoder gave up; its reason is the run's.
   if (auto problem = waitForEncoder({})) return problem;
   return failure("cannot write video " + path_ + ": the encoder stopped");
 }
 
-std::optional<Problem> VideoExport::finish(const std::function<void(std::int64_t)>& showProgress) {
+std::optional<Problem> VideoExport::finish() {
   queue_.close();
-  std::optional<Problem> problem = waitForEncoder(showProgress);
+  std::optional<Problem> problem = waitForEncoder(showProgress_);
   finished_ = !problem;
   return problem;
 }

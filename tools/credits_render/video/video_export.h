@@ -14,31 +14,32 @@
 #include <string>
 #include <thread>
 
-#include "tools/credits_render/video/encoder_queue.h"
-#include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/cli/video_options.h"
+#include "tools/credits_render/output/frame_output.h"
+#include "tools/credits_render/video/encoder_queue.h"
 #include "tools/credits_render/video/video_writer.h"
 
 namespace credits_render {
 
-class VideoExport {
+class VideoExport final : public FrameOutput {
  public:
-  // Frames come at `drawn` size.
-  VideoExport(const VideoOptions& video, QSize drawn);
+  // Frames come at `drawn` size. While finish waits for the encoder, it
+  // calls showProgress with framesDone a few times a second.
+  VideoExport(const VideoOptions& video, QSize drawn, std::function<void(std::int64_t)> showProgress);
   // Without a successful finish: stops the encoder and removes the file.
-  ~VideoExport();
+  ~VideoExport() override;
   VideoExport(const VideoExport&) = delete;
   VideoExport& operator=(const VideoExport&) = delete;
 
   // Before the first frame: makes the file and its header here, so that a
   // path that cannot be written stops the run at once, then starts the
   // encoder thread.
-  std::optional<Problem> open();
+  std::optional<Problem> open() override;
+  bool wantsImage(std::int64_t /*frame*/) const override { return true; }
   // Waits while the queue is full; the encoder's problem once it failed.
-  std::optional<Problem> add(QImage frame);
-  // Waits for the encoder to write the rest, calling showProgress with
-  // framesDone a few times a second meanwhile.
-  std::optional<Problem> finish(const std::function<void(std::int64_t)>& showProgress);
+  std::optional<Problem> add(std::int64_t frame, const QImage& image) override;
+  // Waits for the encoder to write the rest and close the file.
+  std::optional<Problem> finish() override;
 
   std::int64_t framesDone() const { return writer_->framesDone(); }
 
@@ -53,6 +54,7 @@ class VideoExport {
 
   std::string path_;
   std::unique_ptr<VideoWriter> writer_;
+  std::function<void(std::int64_t)> showProgress_;
   EncoderQueue queue_{kQueuedFrames};
   std::thread encoder_;
   std::mutex mutex_;
