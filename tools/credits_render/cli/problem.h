@@ -2,6 +2,7 @@
 // exit code that goes with it.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -20,10 +21,14 @@ inline Problem usageProblem(std::string message) { return {kExitUsage, std::move
 inline Problem failure(std::string message) { return {kExitFailure, std::move(message)}; }
 
 // "credits-render: <message>" and a line feed, on stderr.
-void report(const Problem& problem);
+inline void report(const Problem& problem) {
+  std::fprintf(stderr, "credits-render: %s\n", problem.message.c_str());
+}
 
 // "credits-render: warning: <message>": something the run goes on
 // without, and the user should know.
-void reportWarning(const std::string& message);
+inline void reportWarning(const std::string& message) {
+  std::fprintf(stderr, "credits-render: warning: %s\n", message.c_str());
+}
 
 }  // namespace credits_render

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/credits_render/output/opaque_frame.h"
 #include "tools/credits_render/output/png_file.h"
 #include "tools/credits_render/output/writable_path.h"
 

@@ -13,6 +13,25 @@
 
 namespace credits_render {
 
+// The frames come as the framebuffer holds them, where the alpha is what
+// blending left, not transparency: a window shows the colour bytes as they
+// are. An output that keeps the image takes it as the screen shows it:
+// opaque RGB32 with the colour bytes unchanged, also where the image calls
+// them premultiplied (no division by an alpha that means nothing here).
+inline QImage opaqueFrame(QImage image) {
+  switch (image.format()) {
+    case QImage::Format_ARGB32_Premultiplied:
+      image.reinterpretAsFormat(QImage::Format_ARGB32);
+      break;
+    case QImage::Format_RGBA8888_Premultiplied:
+      image.reinterpretAsFormat(QImage::Format_RGBA8888);
+      break;
+    default:
+      break;
+  }
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
 class FrameOutput {
  public:
   virtual ~FrameOutput() = default;

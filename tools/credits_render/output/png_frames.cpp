@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "tools/credits_render/output/opaque_frame.h"
 #include "tools/credits_render/output/png_file.h"
 #include "tools/credits_render/output/writable_path.h"
 

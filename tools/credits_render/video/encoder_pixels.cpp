@@ -7,7 +7,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "tools/credits_render/output/opaque_frame.h"
+#include "tools/credits_render/output/frame_output.h"
 
 namespace credits_render {
 

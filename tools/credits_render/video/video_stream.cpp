@@ -3,13 +3,23 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/error.h>
 #include <libavutil/pixdesc.h>
 }
 
-#include "tools/credits_render/video/av_error.h"
 #include "tools/credits_render/video/encoder_settings.h"
 
 namespace credits_render {
+namespace {
+
+// "No space left on device" for AVERROR(ENOSPC), and so on.
+std::string avErrorText(int error) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(error, text, sizeof text);
+  return text;
+}
+
+}  // namespace
 
 VideoStream::VideoStream(std::string path, const VideoFormat& format) : path_(std::move(path)), format_(format) {}
 
