@@ -49,7 +49,7 @@ void AboutWindow::makeControls() {
   Command1 = place(new QPushButton(QStringLiteral("Close"), Frame1), "Command1", twips::rect(5400, 360, 1212, 375));
   Label1 = place(new QLabel(QStringLiteral("Быстрее"), Frame1), "Label1", twips::rect(360, 960, 732, 252));
   HScroll1 = place(new HorizontalScrollBar(Frame1), "HScroll1", twips::rect(1080, 960, 4452, 252));
-  HScroll1->setRange(1, 1000);
+  HScroll1->setRange(timer_interval::kShortestMs, timer_interval::kLongestMs);
   HScroll1->setSingleStep(1);
   HScroll1->setPageStep(1);
   HScroll1->setValue(1);

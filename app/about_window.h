@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "app/about_window_handlers.h"
+#include "scene/timer_interval.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -22,7 +23,7 @@ class AboutWindow final : public QWidget {
   // Client area 6990 x 5715 twips.
   static constexpr double kWidth = 6990;
   static constexpr double kHeight = 5715;
-  static constexpr std::int32_t kTimerInterval = 33;
+  static constexpr std::int32_t kTimerInterval = timer_interval::kDefaultMs;
 
   // Makes the window with its controls at their design values, placed to
   // fit on the screen inside a frame of `expectedFrame`; Timer1 runs from

@@ -15,7 +15,7 @@
 #include "fuzz_check.h"
 #include "input_file.h"
 #include "scene/credit_names.h"
-#include "tools/credits_render/names_file.h"
+#include "tools/credits_render/cli/names_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "tools/credits_render/render_options.h"
+#include "tools/credits_render/cli/options.h"
 
 namespace {
 

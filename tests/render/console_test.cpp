@@ -10,9 +10,9 @@
 
 #include "gl/font_module.h"
 #include "platform/win/failure_report.h"
-#include "tools/credits_render/display_check.h"
-#include "tools/credits_render/error_sink.h"
-#include "tools/credits_render/progress_bar.h"
+#include "tools/credits_render/run/display_check.h"
+#include "tools/credits_render/run/error_sink.h"
+#include "tools/credits_render/run/progress_bar.h"
 
 namespace credits_render {
 namespace {
@@ -75,11 +75,14 @@ TEST(ErrorSink, WritesEachMessageOnItsOwnLineOfStderr) {
   ASSERT_NE(out, nullptr);
   ProgressBar bar(5, out);
   bar.update(2);
-  reportErrorsOnStderr(&bar);
-  ::testing::internal::CaptureStderr();
-  FontModule::ShowError(QStringLiteral("hier in de glPrint sub ontstaat een error"));
-  win::reportFailure("wglCreateContext", "device context 7 names nothing");
-  const std::string said = ::testing::internal::GetCapturedStderr();
+  std::string said;
+  {
+    const ErrorsOnStderr errors(&bar);
+    ::testing::internal::CaptureStderr();
+    FontModule::ShowError(QStringLiteral("hier in de glPrint sub ontstaat een error"));
+    win::reportFailure("wglCreateContext", "device context 7 names nothing");
+    said = ::testing::internal::GetCapturedStderr();
+  }
   FontModule::setErrorSink({});
   win::setFailureSink({});
   const std::string drawn = contents(out);

@@ -7,8 +7,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include "tools/credits_render/contact_sheet.h"
-#include "tools/credits_render/png_frames.h"
+#include "tools/credits_render/output/contact_sheet.h"
+#include "tools/credits_render/output/png_frames.h"
 
 namespace credits_render {
 namespace {
@@ -31,7 +31,7 @@ TEST(PngFrames, TakesEveryKthFrameFromTheFirstUnderNamesThatSort) {
   const PngFrames every3("out", 3, 10);
   std::vector<std::int64_t> taken;
   for (std::int64_t frame = 1; frame <= 10; ++frame) {
-    if (every3.wants(frame)) taken.push_back(frame);
+    if (every3.wantsImage(frame)) taken.push_back(frame);
   }
   EXPECT_EQ(taken, (std::vector<std::int64_t>{1, 4, 7, 10}));
   EXPECT_EQ(every3.pathFor(7), "out/frame-000007.png");
@@ -42,8 +42,8 @@ TEST(PngFrames, TakesEveryKthFrameFromTheFirstUnderNamesThatSort) {
 TEST(PngFrames, MakesTheDirectoryAndWritesThePixelsOfTheFrame) {
   QTemporaryDir dir;
   const std::string target = dir.filePath("a/b").toStdString();
-  const PngFrames frames(target, 1, 2);
-  ASSERT_FALSE(frames.prepare());
+  PngFrames frames(target, 1, 2);
+  ASSERT_FALSE(frames.open());
   EXPECT_TRUE(QDir(QString::fromStdString(target)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
       << "the probe file is left behind";
 
@@ -51,7 +51,7 @@ TEST(PngFrames, MakesTheDirectoryAndWritesThePixelsOfTheFrame) {
   QImage frame(5, 3, QImage::Format_ARGB32_Premultiplied);
   frame.fill(qRgba(10, 100, 30, 128));
   frame.setPixel(4, 2, qRgba(60, 0, 0, 64));
-  ASSERT_FALSE(frames.write(2, frame));
+  ASSERT_FALSE(frames.add(2, frame));
   QImageReader reader(QString::fromStdString(frames.pathFor(2)));
   EXPECT_EQ(reader.format(), "png");
   const QImage back = reader.read();
@@ -66,7 +66,7 @@ TEST(PngFrames, ADirectoryThatCannotBeWrittenIsAFailureBeforeAnyFrame) {
   QTemporaryDir dir;
   const std::string file = aFile(dir);
   for (const std::string& target : {file, file + "/frames"}) {
-    const auto problem = PngFrames(target, 1, 1).prepare();
+    const auto problem = PngFrames(target, 1, 1).open();
     ASSERT_TRUE(problem) << target;
     EXPECT_EQ(problem->exitCode, kExitFailure);
     EXPECT_NE(problem->message.find("cannot write frame images to " + target + ": "), std::string::npos)
@@ -77,10 +77,10 @@ TEST(PngFrames, ADirectoryThatCannotBeWrittenIsAFailureBeforeAnyFrame) {
 TEST(PngFrames, AFrameThatCannotBeWrittenIsAFailureNamingItsFile) {
   QTemporaryDir dir;
   const std::string target = dir.filePath("gone").toStdString();
-  const PngFrames frames(target, 1, 1);
-  ASSERT_FALSE(frames.prepare());
+  PngFrames frames(target, 1, 1);
+  ASSERT_FALSE(frames.open());
   ASSERT_TRUE(QDir(QString::fromStdString(target)).removeRecursively());
-  const auto problem = frames.write(1, solid(2, 2, qRgb(1, 2, 3)));
+  const auto problem = frames.add(1, solid(2, 2, qRgb(1, 2, 3)));
   ASSERT_TRUE(problem);
   EXPECT_NE(problem->message.find("cannot write frame image " + frames.pathFor(1)), std::string::npos)
       << problem->message;
@@ -144,13 +144,13 @@ TEST(ContactSheet, AFileThatCannotBeWrittenIsAFailureBeforeAnyFrame) {
   const std::string file = aFile(dir);
   for (const std::string& target : {file + "/sheet.png", dir.filePath("missing/sheet.png").toStdString(),
                                     dir.path().toStdString()}) {
-    const auto problem = ContactSheet(target, 1).prepare();
+    const auto problem = ContactSheet(target, 1).open();
     ASSERT_TRUE(problem) << target;
     EXPECT_EQ(problem->exitCode, kExitFailure);
     EXPECT_NE(problem->message.find("cannot write contact sheet " + target + ": "), std::string::npos)
         << problem->message;
   }
-  EXPECT_FALSE(ContactSheet(dir.filePath("sheet.png").toStdString(), 1).prepare());
+  EXPECT_FALSE(ContactSheet(dir.filePath("sheet.png").toStdString(), 1).open());
   EXPECT_FALSE(QFile::exists(dir.filePath("sheet.png"))) << "the check writes nothing";
 }
 
@@ -160,7 +160,7 @@ TEST(ContactSheet, SaveWritesAPngOfTheComposedSheet) {
   ContactSheet sheet(path, 2);
   sheet.add(1, solid(10, 10, qRgb(200, 0, 0)));
   sheet.add(2, solid(10, 10, qRgb(0, 200, 0)));
-  ASSERT_FALSE(sheet.save());
+  ASSERT_FALSE(sheet.finish());
   EXPECT_EQ(QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32), sheet.compose());
 }
 

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 #include "support/test_about.h"
-#include "tools/credits_render/names_file.h"
+#include "tools/credits_render/cli/names_file.h"
 
 namespace credits_render {
 namespace {

@@ -1,8 +1,8 @@
 // The command line: what each option sets, and the usage errors.
 #include <gtest/gtest.h>
 
-#include "tools/credits_render/names_file.h"
-#include "tools/credits_render/render_options.h"
+#include "tools/credits_render/cli/names_file.h"
+#include "tools/credits_render/cli/options.h"
 
 namespace credits_render {
 namespace {

@@ -11,8 +11,8 @@
 #include "scene/font_class.h"
 #include "scene/scene_probe.h"
 #include "support/test_about.h"
-#include "tools/credits_render/frame_trace.h"
-#include "tools/credits_render/shortest_number.h"
+#include "tools/credits_render/output/trace_text.h"
+#include "tools/credits_render/output/trace_writer.h"
 
 namespace credits_render {
 namespace {
@@ -77,14 +77,14 @@ TEST(Trace, NumbersAreTheShortestTextThatReadsBackToTheSameBits) {
 TEST(Trace, WriterPutsTheHeaderThenOneLineARow) {
   QTemporaryDir dir;
   const std::string path = dir.filePath("trace.csv").toStdString();
-  TraceWriter writer;
-  ASSERT_FALSE(writer.open(path));
+  TraceWriter writer(path);
+  ASSERT_FALSE(writer.open());
   FrameState state;
   state.nameZ = DynamicNumber::int16(-7);
-  writer.write(1, state);
+  writer.begin(1, state);
   state.nameZ = state.nameZ - 0.3;
-  writer.write(2, state);
-  ASSERT_FALSE(writer.close());
+  writer.begin(2, state);
+  ASSERT_FALSE(writer.finish());
 
   QFile file(QString::fromStdString(path));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -97,17 +97,17 @@ TEST(Trace, WriterPutsTheHeaderThenOneLineARow) {
 TEST(Trace, AFileThatCannotBeWrittenIsAFailureNamingIt) {
   QTemporaryDir dir;
   const std::string unmakeable = dir.filePath("no-such-dir/trace.csv").toStdString();
-  TraceWriter writer;
-  const auto problem = writer.open(unmakeable);
+  TraceWriter writer(unmakeable);
+  const auto problem = writer.open();
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->exitCode, kExitFailure);
   EXPECT_NE(problem->message.find("cannot write trace file " + unmakeable), std::string::npos) << problem->message;
 
   // A device that is always full takes the open and fails the writes.
-  TraceWriter full;
-  ASSERT_FALSE(full.open("/dev/full"));
-  full.write(1, FrameState{});
-  const auto lost = full.close();
+  TraceWriter full("/dev/full");
+  ASSERT_FALSE(full.open());
+  full.begin(1, FrameState{});
+  const auto lost = full.finish();
   ASSERT_TRUE(lost);
   EXPECT_NE(lost->message.find("cannot write trace file /dev/full"), std::string::npos) << lost->message;
 }

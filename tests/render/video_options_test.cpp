@@ -2,28 +2,52 @@
 // and the usage errors (exit 2) that stop a run before any frame.
 #include <gtest/gtest.h>
 
-#include "tools/credits_render/render_options.h"
+#include "scene/timer_interval.h"
+#include "tools/credits_render/cli/options.h"
 
 namespace credits_render {
 namespace {
 
-TEST(VideoOptions, EachFormatHasItsDefaultQualityAndTheWindowsInterval) {
-  for (const auto& [file, quality] : {std::pair{"a.webm", 22}, {"b.MP4", 15}, {"c.mkv", 0}, {"d.gif", 256}}) {
-    const CommandLine line = parseCommandLine({"--video", file});
-    ASSERT_EQ(line.outcome, CommandLine::Outcome::Render) << file << ": " << line.problem.message;
-    EXPECT_EQ(*line.options.videoFile, file);
-    EXPECT_EQ(line.options.intervalMs, 33) << file;
-    EXPECT_EQ(line.options.videoQuality, quality) << file;
+struct ChosenFormat {
+  const char* file;
+  VideoKind kind;
+  int quality;
+};
+
+TEST(VideoOptions, EachFormatIsChosenWithItsDefaultQualityAndTheWindowsInterval) {
+  const ChosenFormat cases[] = {
+      {"a.webm", VideoKind::WebM, 22}, {"b.MP4", VideoKind::Mp4, 15}, {"c.mkv", VideoKind::Mkv, 0},
+      {"d.gif", VideoKind::Gif, 256}};
+  for (const ChosenFormat& chosen : cases) {
+    const CommandLine line = parseCommandLine({"--video", chosen.file});
+    ASSERT_EQ(line.outcome, CommandLine::Outcome::Render) << chosen.file << ": " << line.problem.message;
+    ASSERT_TRUE(line.options.video) << chosen.file;
+    const VideoOptions& video = *line.options.video;
+    EXPECT_EQ(video.file, chosen.file);
+    EXPECT_EQ(video.format.kind, chosen.kind) << chosen.file;
+    EXPECT_EQ(video.intervalMs, 33) << chosen.file;
+    EXPECT_EQ(video.quality, chosen.quality) << chosen.file;
   }
+  EXPECT_FALSE(parseCommandLine({"--frames", "2"}).options.video) << "no video without --video";
 }
 
 TEST(VideoOptions, TheIntervalAndQualityAreTakenAtTheEndsOfTheirRanges) {
   for (const auto& [interval, quality] : {std::pair{"1", "0"}, {"1000", "63"}}) {
     const CommandLine line = parseCommandLine({"--video", "v.webm", "--interval", interval, "--quality", quality});
     ASSERT_EQ(line.outcome, CommandLine::Outcome::Render) << line.problem.message;
-    EXPECT_EQ(line.options.intervalMs, std::stoi(interval));
-    EXPECT_EQ(line.options.videoQuality, std::stoi(quality));
+    ASSERT_TRUE(line.options.video);
+    EXPECT_EQ(line.options.video->intervalMs, std::stoi(interval));
+    EXPECT_EQ(line.options.video->quality, std::stoi(quality));
   }
+}
+
+// The help text states the interval's range and default: those the parser
+// takes, which are the About window's.
+TEST(VideoOptions, HelpStatesTheIntervalsRangeAndDefault) {
+  const std::string stated = "MS milliseconds, " + std::to_string(timer_interval::kShortestMs) + " to " +
+                             std::to_string(timer_interval::kLongestMs) + " (default " +
+                             std::to_string(timer_interval::kDefaultMs) + ",";
+  EXPECT_NE(usageText().find(stated), std::string::npos) << usageText();
 }
 
 struct UsageCase {

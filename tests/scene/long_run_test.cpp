@@ -18,7 +18,7 @@
 #include "platform/win/gl_context.h"
 #include "scene/scene_probe.h"
 #include "scene_on_gl.h"
-#include "tools/credits_render/frame_trace.h"
+#include "tools/credits_render/output/trace_text.h"
 
 namespace {
 

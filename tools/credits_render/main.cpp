@@ -10,10 +10,10 @@
 #include "platform/process/runtime_folder.h"
 #include "platform/process/scale_factor.h"
 #include "platform/process/software_renderer.h"
-#include "tools/credits_render/display_check.h"
-#include "tools/credits_render/render_loop.h"
-#include "tools/credits_render/render_options.h"
-#include "tools/credits_render/render_problem.h"
+#include "tools/credits_render/cli/options.h"
+#include "tools/credits_render/cli/problem.h"
+#include "tools/credits_render/run/display_check.h"
+#include "tools/credits_render/run/render_loop.h"
 
 using namespace credits_render;
 

@@ -1,0 +1,52 @@
+// The text --help prints.
+#include "tools/credits_render/cli/options.h"
+
+namespace credits_render {
+
+std::string usageText() {
+  return "Usage: credits-render [options]\n"
+         "Renders the credits offscreen, frame by frame, as the About window draws them.\n"
+         "With neither DISPLAY nor WAYLAND_DISPLAY set, it draws with no display server (EGL).\n"
+         "\n"
+         "  --names FILE          credit names, UTF-8, one a line, LF or CRLF: at most 32767\n"
+         "                        names in at most 64 MiB (67108864 bytes); a regular file,\n"
+         "                        or /dev/stdin for the standard input, read to its end\n"
+         "                        (default: the five default names); a warning for each\n"
+         "                        name that is not drawn as written (a character Windows-1251\n"
+         "                        lacks, a credit line over 256 characters)\n"
+         "  --strict              make those warnings errors: no frame is drawn\n"
+         "  --frames N            frames to render, N >= 1 (default 300)\n"
+         "  --size WxH            picture size in pixels, each side 1 to 8192 (default 465x291)\n"
+         "  --png DIR             write frames as DIR/frame-000001.png, ... (DIR is made if missing)\n"
+         "  --every K             with --png: only frames 1, 1+K, 1+2K, ... (default 1)\n"
+         "  --sheet FILE          write one PNG contact sheet of up to 16 evenly spaced frames\n"
+         "  --trace FILE          write the scene's state as each frame begins, as CSV\n"
+         "  --reopen-at N[,M...]  close and re-open the About window before these frames\n"
+         "                        (any order; frame numbers go on counting)\n"
+         "  --video FILE          write the frames as one video; the extension chooses the format:\n"
+         "                          .webm  VP9, yuv420p\n"
+         "                          .mp4   H.264, yuv420p, index at the front (plays while it downloads)\n"
+         "                          .mkv   FFV1, lossless RGB (bgr0), for editing\n"
+         "                          .gif   animated GIF with one palette made from all frames\n"
+         "                        yuv420p needs even sides: an odd width or height gets one more\n"
+         "                        column or row, a copy of the last, so 465x291 is encoded as 466x292\n"
+         "  --interval MS         with --video: each frame lasts MS milliseconds, 1 to 1000 (default 33,\n"
+         "                        the About window's timer); timestamps count whole milliseconds.\n"
+         "                        A GIF counts hundredths: MS is rounded to 10 ms, and is at least 20 ms,\n"
+         "                        as viewers show shorter frames for 100 ms\n"
+         "  --quality Q           with --video:\n"
+         "                          .webm  CRF 0 (best, biggest) to 63 (default 22)\n"
+         "                          .mp4   CRF 0 (lossless) to 51 (default 15)\n"
+         "                          .mkv   not taken: always lossless\n"
+         "                          .gif   colours in the palette, 4 to 256 (default 256, one of them\n"
+         "                                 kept transparent for the unchanged pixels between frames)\n"
+         "  --progress            show a progress bar on stderr (default when stderr is a terminal);\n"
+         "                        with --video it counts the frames encoded, up to the file's end\n"
+         "  --no-progress         never show it\n"
+         "  --help                show this text\n"
+         "\n"
+         "A path is taken byte for byte, in whatever encoding it was written.\n"
+         "Exit status: 0 done, 1 failure (file, directory, display), 2 bad command line.\n";
+}
+
+}  // namespace credits_render

@@ -1,0 +1,34 @@
+// --video, --interval and --quality: checked against each other and
+// against the format the file's extension chooses, which is found here
+// once and carried with them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "scene/timer_interval.h"
+#include "tools/credits_render/cli/problem.h"
+#include "tools/credits_render/cli/video_format.h"
+
+namespace credits_render {
+
+// The video a run writes.
+struct VideoOptions {
+  std::string file;
+  VideoFormat format;                           // chosen by the file's extension
+  int intervalMs = timer_interval::kDefaultMs;  // how long each frame lasts
+  int quality = 0;                              // on the format's own scale; its default unless given
+};
+
+// The three options as written, each absent when not given.
+struct VideoArguments {
+  std::optional<std::string> file;
+  std::optional<std::string> interval;
+  std::optional<std::string> quality;
+};
+
+// Sets `video` when a file is given; a usage problem when the arguments
+// cannot be carried out as written.
+std::optional<Problem> readVideoArguments(const VideoArguments& given, std::optional<VideoOptions>& video);
+
+}  // namespace credits_render

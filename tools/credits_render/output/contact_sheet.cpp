@@ -1,0 +1,107 @@
+#include "tools/credits_render/output/contact_sheet.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "tools/credits_render/output/png_file.h"
+#include "tools/credits_render/output/writable_path.h"
+
+namespace credits_render {
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kLabelHeight = 20;
+constexpr int kMinCellWidth = 96;  // room for the label under a tiny frame
+const QColor kBackground(32, 32, 32);
+const QColor kLabelColour(220, 220, 220);
+// Qt's default for PNG, as the sheet was always written.
+constexpr int kSheetCompression = -1;
+
+struct Grid {
+  int columns = 1;
+  int rows = 1;
+  int cellWidth = kMinCellWidth;
+  int cellHeight = 0;
+};
+
+Grid gridFor(const std::vector<std::pair<std::int64_t, QImage>>& thumbnails) {
+  Grid grid;
+  const int count = std::max(1, static_cast<int>(thumbnails.size()));
+  grid.columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+  grid.rows = (count + grid.columns - 1) / grid.columns;
+  for (const auto& [frame, image] : thumbnails) {
+    grid.cellWidth = std::max(grid.cellWidth, image.width());
+    grid.cellHeight = std::max(grid.cellHeight, image.height());
+  }
+  grid.cellHeight += kLabelHeight;
+  return grid;
+}
+
+void drawCell(QPainter& painter, const QRect& cell, std::int64_t frame, const QImage& image) {
+  const int x = cell.left() + (cell.width() - image.width()) / 2;
+  painter.drawImage(QPoint(x, cell.top()), image);
+  const QRect label(cell.left(), cell.bottom() - kLabelHeight + 1, cell.width(), kLabelHeight);
+  painter.drawText(label, Qt::AlignCenter, QStringLiteral("frame %1").arg(frame));
+}
+
+}  // namespace
+
+std::vector<std::int64_t> chooseSheetFrames(std::int64_t lastFrame, int maxCells) {
+  std::vector<std::int64_t> frames;
+  if (lastFrame < 1 || maxCells < 1) return frames;
+  if (lastFrame <= maxCells || maxCells == 1) {
+    for (std::int64_t frame = 1; frame <= std::min<std::int64_t>(lastFrame, maxCells); ++frame) frames.push_back(frame);
+    return frames;
+  }
+  // Rounded to the nearest frame; with more frames than cells the steps
+  // are at least 1, so no frame comes twice.
+  const std::int64_t gaps = maxCells - 1;
+  for (std::int64_t k = 0; k < maxCells; ++k) frames.push_back(1 + (k * (lastFrame - 1) + gaps / 2) / gaps);
+  return frames;
+}
+
+ContactSheet::ContactSheet(std::string path, std::int64_t lastFrame)
+    : path_(std::move(path)), frames_(chooseSheetFrames(lastFrame, kMaxCells)) {}
+
+std::optional<Problem> ContactSheet::open() { return checkWritableFile(path_, "contact sheet"); }
+
+bool ContactSheet::wantsImage(std::int64_t frame) const {
+  return std::binary_search(frames_.begin(), frames_.end(), frame);
+}
+
+std::optional<Problem> ContactSheet::add(std::int64_t frame, const QImage& image) {
+  if (!wantsImage(frame)) return std::nullopt;
+  const QImage opaque = opaqueFrame(image);
+  const bool fits = opaque.width() <= kThumbWidth && opaque.height() <= kThumbHeight;
+  thumbnails_.emplace_back(frame, fits ? opaque
+                                       : opaque.scaled(kThumbWidth, kThumbHeight, Qt::KeepAspectRatio,
+                                                       Qt::SmoothTransformation));
+  return std::nullopt;
+}
+
+QImage ContactSheet::compose() const {
+  const Grid grid = gridFor(thumbnails_);
+  QImage sheet(kMargin + grid.columns * (grid.cellWidth + kMargin), kMargin + grid.rows * (grid.cellHeight + kMargin),
+               QImage::Format_RGB32);
+  sheet.fill(kBackground);
+  QPainter painter(&sheet);
+  painter.setPen(kLabelColour);
+  QFont font = painter.font();
+  font.setPixelSize(13);
+  painter.setFont(font);
+  for (std::size_t k = 0; k < thumbnails_.size(); ++k) {
+    const int column = static_cast<int>(k) % grid.columns;
+    const int row = static_cast<int>(k) / grid.columns;
+    const QRect cell(kMargin + column * (grid.cellWidth + kMargin), kMargin + row * (grid.cellHeight + kMargin),
+                     grid.cellWidth, grid.cellHeight);
+    drawCell(painter, cell, thumbnails_[k].first, thumbnails_[k].second);
+  }
+  return sheet;
+}
+
+std::optional<Problem> ContactSheet::finish() {
+  return writePngFile(path_, compose(), kSheetCompression, "contact sheet");
+}
+
+}  // namespace credits_render

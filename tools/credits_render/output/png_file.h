@@ -1,0 +1,20 @@
+// Writing an image as a PNG file under exactly the name given, as bytes:
+// the image is encoded in memory and written with the system's own calls,
+// so that a failure says what the system said (errno), and the name is
+// never decoded into text and back.
+#pragma once
+
+#include <QImage>
+#include <optional>
+#include <string>
+
+#include "tools/credits_render/cli/problem.h"
+
+namespace credits_render {
+
+// compression on Qt's scale for PNG, 0 (none) to 100. On failure: "cannot
+// write WHAT PATH: REASON".
+std::optional<Problem> writePngFile(const std::string& path, const QImage& image, int compression,
+                                    const std::string& what);
+
+}  // namespace credits_render

@@ -1,0 +1,76 @@
+#include "tools/credits_render/run/output_list.h"
+
+#include <QSize>
+#include <algorithm>
+#include <utility>
+
+#include "tools/credits_render/output/contact_sheet.h"
+#include "tools/credits_render/output/png_frames.h"
+#include "tools/credits_render/output/trace_writer.h"
+
+namespace credits_render {
+
+OutputList::OutputList(const RenderOptions& options, bool showProgress) {
+  if (showProgress) progress_.emplace(options.frames);
+  if (options.traceFile) outputs_.push_back(std::make_unique<TraceWriter>(*options.traceFile));
+  if (options.pngDir) outputs_.push_back(std::make_unique<PngFrames>(*options.pngDir, options.pngEvery, options.frames));
+  if (options.sheetFile) outputs_.push_back(std::make_unique<ContactSheet>(*options.sheetFile, options.frames));
+  if (options.video) {
+    const auto showEncoded = [this](std::int64_t encoded) {
+      if (progress_) progress_->update(encoded);
+    };
+    auto video = std::make_unique<VideoExport>(*options.video, QSize(options.width, options.height), showEncoded);
+    video_ = video.get();
+    outputs_.push_back(std::move(video));
+  }
+}
+
+std::optional<Problem> OutputList::open() {
+  for (const auto& output : outputs_) {
+    if (auto problem = output->open()) return problem;
+  }
+  return std::nullopt;
+}
+
+void OutputList::begin(std::int64_t frame, const FrameState& state) {
+  for (const auto& output : outputs_) output->begin(frame, state);
+}
+
+bool OutputList::wantsImage(std::int64_t frame) const {
+  return std::any_of(outputs_.begin(), outputs_.end(), [frame](const auto& output) { return output->wantsImage(frame); });
+}
+
+std::optional<Problem> OutputList::add(std::int64_t frame, const QImage& image) {
+  if (wantsImage(frame) && image.isNull()) {
+    return failure("frame " + std::to_string(frame) + " could not be read back from the framebuffer");
+  }
+  for (const auto& output : outputs_) {
+    if (!output->wantsImage(frame)) continue;
+    if (auto problem = output->add(frame, image)) return problem;
+  }
+  // With a video, the bar counts the frames encoded, which the drawing
+  // is ahead of by the queue.
+  if (progress_) progress_->update(video_ ? video_->framesDone() : frame);
+  return std::nullopt;
+}
+
+std::optional<Problem> OutputList::finish(std::int64_t framesDone) {
+  // The encoder may still be the queue's frames behind the drawing: the
+  // bar counts them down, and ends once the video is complete.
+  if (video_) {
+    if (auto problem = video_->finish()) return problem;
+  }
+  if (progress_) progress_->finish(framesDone);
+  for (const auto& output : outputs_) {
+    if (output.get() == video_) continue;
+    if (auto problem = output->finish()) return problem;
+  }
+  return std::nullopt;
+}
+
+void OutputList::report(const Problem& problem) {
+  if (progress_) progress_->clearLine();
+  credits_render::report(problem);
+}
+
+}  // namespace credits_render

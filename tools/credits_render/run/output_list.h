@@ -1,0 +1,51 @@
+// The outputs of a run, each a FrameOutput, in the order they open: the
+// trace, the frame images, the contact sheet, the video. Each frame is
+// handed to every one of them; the progress bar follows the frames drawn,
+// or with a video the frames encoded.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "scene/frame_state.h"
+#include "tools/credits_render/cli/options.h"
+#include "tools/credits_render/cli/problem.h"
+#include "tools/credits_render/output/frame_output.h"
+#include "tools/credits_render/run/progress_bar.h"
+#include "tools/credits_render/video/video_export.h"
+
+namespace credits_render {
+
+class OutputList {
+ public:
+  OutputList(const RenderOptions& options, bool showProgress);
+  OutputList(const OutputList&) = delete;
+  OutputList& operator=(const OutputList&) = delete;
+
+  // Opens each output in turn, before any frame; the first problem stops.
+  std::optional<Problem> open();
+  // nullptr when the run shows no bar.
+  ProgressBar* progressBar() { return progress_ ? &*progress_ : nullptr; }
+
+  void begin(std::int64_t frame, const FrameState& state);
+  // Whether any output needs the frame's image: reading it back costs.
+  bool wantsImage(std::int64_t frame) const;
+  // image is null when wantsImage said no.
+  std::optional<Problem> add(std::int64_t frame, const QImage& image);
+  // Finishes the video first, then ends the bar's line, then finishes
+  // the other outputs in their order.
+  std::optional<Problem> finish(std::int64_t framesDone);
+
+  // Reports a problem on a line of its own, clear of the bar.
+  void report(const Problem& problem);
+
+ private:
+  std::optional<ProgressBar> progress_;
+  std::vector<std::unique_ptr<FrameOutput>> outputs_;
+  VideoExport* video_ = nullptr;  // the last of outputs_, when the run writes a video
+};
+
+}  // namespace credits_render

@@ -1,0 +1,99 @@
+#include "tools/credits_render/video/video_export.h"
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include "tools/credits_render/output/writable_path.h"
+#include "tools/credits_render/video/direct_video_writer.h"
+#include "tools/credits_render/video/gif_video_writer.h"
+
+namespace credits_render {
+namespace {
+
+std::unique_ptr<VideoWriter> writerFor(const VideoOptions& video, QSize drawn) {
+  if (video.format.kind == VideoKind::Gif) {
+    return std::make_unique<GifVideoWriter>(video.file, video.format, drawn, video.intervalMs, video.quality);
+  }
+  return std::make_unique<DirectVideoWriter>(video.file, video.format, drawn, video.intervalMs, video.quality);
+}
+
+}  // namespace
+
+VideoExport::VideoExport(const VideoOptions& video, QSize drawn, std::function<void(std::int64_t)> showProgress)
+    : path_(video.file), writer_(writerFor(video, drawn)), showProgress_(std::move(showProgress)) {
+  // The libraries' own notes (encoder settings, statistics) would crowd
+  // stderr; a failure comes back as an error code, which the run's one
+  // line of report names.
+  av_log_set_level(AV_LOG_QUIET);
+}
+
+VideoExport::~VideoExport() {
+  queue_.abandon();
+  if (encoder_.joinable()) encoder_.join();
+  if (mayHaveWritten_ && !finished_) removePartialFile();
+}
+
+std::optional<Problem> VideoExport::open() {
+  if (auto problem = checkWritableFile(path_, "video")) return problem;
+  // From here on the file is ours to remove if the run fails.
+  mayHaveWritten_ = true;
+  if (auto problem = writer_->open()) return problem;
+  encoder_ = std::thread([this] { encodeFrames(); });
+  return std::nullopt;
+}
+
+void VideoExport::encodeFrames() {
+  std::optional<Problem> problem;
+  while (!problem) {
+    std::optional<QImage> frame = queue_.pop();
+    if (!frame) break;
+    problem = writer_->add(*frame);
+  }
+  if (!problem && !queue_.abandoned()) problem = writer_->finish();
+  // The drawing stops at its next frame instead of waiting for room.
+  if (problem) queue_.abandon();
+  const std::lock_guard lock(mutex_);
+  problem_ = std::move(problem);
+  encoderEnded_ = true;
+  ended_.notify_all();
+}
+
+std::optional<Problem> VideoExport::add(std::int64_t /*frame*/, const QImage& image) {
+  if (queue_.push(image)) return std::nullopt;
+  // The encoder gave up; its reason is the run's.
+  if (auto problem = waitForEncoder({})) return problem;
+  return failure("cannot write video " + path_ + ": the encoder stopped");
+}
+
+std::optional<Problem> VideoExport::finish() {
+  queue_.close();
+  std::optional<Problem> problem = waitForEncoder(showProgress_);
+  finished_ = !problem;
+  return problem;
+}
+
+std::optional<Problem> VideoExport::waitForEncoder(const std::function<void(std::int64_t)>& showProgress) {
+  {
+    std::unique_lock lock(mutex_);
+    while (!ended_.wait_for(lock, std::chrono::milliseconds(100), [this] { return encoderEnded_; })) {
+      if (showProgress) showProgress(framesDone());
+    }
+  }
+  encoder_.join();
+  const std::lock_guard lock(mutex_);
+  return problem_;
+}
+
+// Only a file: a device such as /dev/full stays.
+void VideoExport::removePartialFile() const {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(path_, error)) std::filesystem::remove(path_, error);
+}
+
+}  // namespace credits_render

@@ -1,0 +1,112 @@
+#include "tools/credits_render/video/video_stream.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/pixdesc.h>
+}
+
+#include "tools/credits_render/video/encoder_settings.h"
+
+namespace credits_render {
+namespace {
+
+// "No space left on device" for AVERROR(ENOSPC), and so on.
+std::string avErrorText(int error) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(error, text, sizeof text);
+  return text;
+}
+
+}  // namespace
+
+VideoStream::VideoStream(std::string path, const VideoFormat& format) : path_(std::move(path)), format_(format) {}
+
+VideoStream::~VideoStream() {
+  av_packet_free(&packet_);
+  avcodec_free_context(&encoder_);
+  if (container_ != nullptr) {
+    avio_closep(&container_->pb);
+    avformat_free_context(container_);
+  }
+}
+
+Problem VideoStream::failed(int error) const {
+  return failure("cannot write video " + path_ + ": " + avErrorText(error));
+}
+
+AVPixelFormat VideoStream::pixelFormat() const { return av_get_pix_fmt(std::string(format_.pixelFormat).c_str()); }
+
+std::optional<Problem> VideoStream::open(QSize size, StreamTiming timing, int quality) {
+  timing_ = timing;
+  const std::string muxer(format_.muxer);
+  int error = avformat_alloc_output_context2(&container_, nullptr, muxer.c_str(), path_.c_str());
+  if (error < 0) return failed(error);
+  if (auto problem = openEncoder(size, timing, quality)) return problem;
+  stream_ = avformat_new_stream(container_, nullptr);
+  packet_ = av_packet_alloc();
+  if (stream_ == nullptr || packet_ == nullptr) return failed(AVERROR(ENOMEM));
+  stream_->time_base = timing.timeBase;
+  error = avcodec_parameters_from_context(stream_->codecpar, encoder_);
+  if (error >= 0) error = avio_open(&container_->pb, path_.c_str(), AVIO_FLAG_WRITE);
+  if (error < 0) return failed(error);
+  AVDictionary* options = nullptr;
+  applyMuxerSettings(format_, &options);
+  error = avformat_write_header(container_, &options);
+  av_dict_free(&options);
+  return error < 0 ? std::optional(failed(error)) : std::nullopt;
+}
+
+std::optional<Problem> VideoStream::openEncoder(QSize size, StreamTiming timing, int quality) {
+  const std::string name(format_.encoder);
+  const AVCodec* codec = avcodec_find_encoder_by_name(name.c_str());
+  if (codec == nullptr) return failure("cannot write video " + path_ + ": this FFmpeg has no " + name + " encoder");
+  encoder_ = avcodec_alloc_context3(codec);
+  if (encoder_ == nullptr) return failed(AVERROR(ENOMEM));
+  encoder_->width = size.width();
+  encoder_->height = size.height();
+  encoder_->pix_fmt = pixelFormat();
+  encoder_->time_base = timing.timeBase;
+  encoder_->framerate = av_inv_q(av_mul_q(timing.timeBase, AVRational{static_cast<int>(timing.frameDuration), 1}));
+  if (container_->oformat->flags & AVFMT_GLOBALHEADER) encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  AVDictionary* options = nullptr;
+  applyEncoderSettings(format_, quality, *encoder_, &options);
+  const int error = avcodec_open2(encoder_, codec, &options);
+  av_dict_free(&options);
+  return error < 0 ? std::optional(failed(error)) : std::nullopt;
+}
+
+std::optional<Problem> VideoStream::write(AVFrame& frame) {
+  frame.pts = nextFrame_ * timing_.frameDuration;
+  ++nextFrame_;
+  return sendToEncoder(&frame);
+}
+
+// Sends a frame (nullptr: the end) and muxes every packet the encoder has
+// ready. Each packet is one shown frame, so each lasts one frame's time;
+// the last one's duration is what gives the file its full length.
+std::optional<Problem> VideoStream::sendToEncoder(AVFrame* frame) {
+  int error = avcodec_send_frame(encoder_, frame);
+  if (error < 0) return failed(error);
+  while ((error = avcodec_receive_packet(encoder_, packet_)) >= 0) {
+    packet_->duration = timing_.frameDuration;
+    packet_->stream_index = stream_->index;
+    av_packet_rescale_ts(packet_, encoder_->time_base, stream_->time_base);
+    error = av_interleaved_write_frame(container_, packet_);
+    if (error < 0) return failed(error);
+  }
+  if (error != AVERROR(EAGAIN) && error != AVERROR_EOF) return failed(error);
+  return std::nullopt;
+}
+
+std::optional<Problem> VideoStream::finish() {
+  if (auto problem = sendToEncoder(nullptr)) return problem;
+  int error = av_write_trailer(container_);
+  if (error >= 0 && container_->pb->error < 0) error = container_->pb->error;
+  const int closed = avio_closep(&container_->pb);
+  if (error >= 0) error = closed;
+  return error < 0 ? std::optional(failed(error)) : std::nullopt;
+}
+
+}  // namespace credits_render
