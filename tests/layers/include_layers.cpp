@@ -22,7 +22,34 @@ int rankOf(const QString& path) {
   return outside.contains(folder) ? kAboveTheProduct : -1;
 }
 
+const QString kRenderer = QStringLiteral("tools/credits_render/");
+
+// Within the renderer, the rank of the folder under tools/credits_render a
+// path lies in; -1 for a path outside the renderer.
+int rendererRankOf(const QString& path) {
+  if (!path.startsWith(kRenderer)) return -1;
+  const QString rest = path.mid(kRenderer.size());
+  if (!rest.contains(QLatin1Char('/'))) return kAboveTheProduct;
+  const QString folder = rest.section(QLatin1Char('/'), 0, 0);
+  const std::vector<QString>& folders = rendererFolders();
+  for (std::size_t rank = 0; rank < folders.size(); ++rank)
+    if (folders[rank] == folder) return static_cast<int>(rank);
+  return kAboveTheProduct;
+}
+
+bool runsUp(const QString& file, const QString& header) {
+  if (rankOf(header) > rankOf(file)) return true;
+  const int own = rendererRankOf(file);
+  return own >= 0 && rendererRankOf(header) > own;
+}
+
 }  // namespace
+
+const std::vector<QString>& rendererFolders() {
+  static const std::vector<QString> folders{QStringLiteral("cli"), QStringLiteral("output"), QStringLiteral("video"),
+                                            QStringLiteral("run")};
+  return folders;
+}
 
 const std::vector<QString>& layerFolders() {
   static const std::vector<QString> folders{QStringLiteral("glyphs"), QStringLiteral("platform"), QStringLiteral("gl"),
@@ -32,12 +59,11 @@ const std::vector<QString>& layerFolders() {
 
 std::vector<UpwardInclude> upwardIncludes(const QString& file, const QString& text) {
   static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*["<]([^">]+)[">])"));
-  const int own = rankOf(file);
   std::vector<UpwardInclude> found;
   const QStringList lines = text.split(QLatin1Char('\n'));
   for (int k = 0; k < lines.size(); ++k) {
     const QRegularExpressionMatch match = include.match(lines[k]);
-    if (match.hasMatch() && rankOf(match.captured(1)) > own) found.push_back({file, k + 1, match.captured(1)});
+    if (match.hasMatch() && runsUp(file, match.captured(1))) found.push_back({file, k + 1, match.captured(1)});
   }
   return found;
 }

@@ -2,7 +2,8 @@
 // app -> scene -> gl -> platform -> glyphs. A file may include headers of
 // its own layer and of the layers below it, never of one above; the
 // folders that are not the product (tools, tests, bench) sit above them all,
-// and Qt's widgets belong to app.
+// and Qt's widgets belong to app. The renderer's folders keep the same rule
+// among themselves: cli -> output -> video -> run, main.cpp above them.
 #pragma once
 
 #include <QString>
@@ -20,3 +21,7 @@ std::vector<UpwardInclude> upwardIncludes(const QString& file, const QString& te
 
 // The layer folders, lowest first.
 const std::vector<QString>& layerFolders();
+
+// The renderer's folders under tools/credits_render, lowest first; its
+// main.cpp, in the folder itself, is above them all.
+const std::vector<QString>& rendererFolders();

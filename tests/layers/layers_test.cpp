@@ -21,10 +21,10 @@ std::string describe(const std::vector<UpwardInclude>& found) {
 // Calls `read` with the path from the root and the text of every source
 // file of the product.
 template <typename Read>
-void readProduct(Read read) {
+void readFolders(const std::vector<QString>& folders, Read read) {
   const QDir root(QStringLiteral(CREDITS_SOURCE_DIR));
   int filesRead = 0;
-  for (const QString& folder : layerFolders()) {
+  for (const QString& folder : folders) {
     QDirIterator files(root.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -35,6 +35,11 @@ void readProduct(Read read) {
     }
   }
   EXPECT_GT(filesRead, 0) << "no source files under " << root.path().toStdString();
+}
+
+template <typename Read>
+void readProduct(Read read) {
+  readFolders(layerFolders(), read);
 }
 
 std::string describe(const std::vector<std::vector<QString>>& cycles) {
@@ -49,6 +54,15 @@ std::string describe(const std::vector<std::vector<QString>>& cycles) {
 TEST(Layers, NoFileOfTheProductIncludesAHeaderOfAHigherLayer) {
   std::vector<UpwardInclude> found;
   readProduct([&](const QString& file, const QString& text) {
+    const auto up = upwardIncludes(file, text);
+    found.insert(found.end(), up.begin(), up.end());
+  });
+  EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+TEST(Layers, NoFileOfTheRendererIncludesAHeaderOfALaterFolder) {
+  std::vector<UpwardInclude> found;
+  readFolders({QStringLiteral("tools/credits_render")}, [&](const QString& file, const QString& text) {
     const auto up = upwardIncludes(file, text);
     found.insert(found.end(), up.begin(), up.end());
   });
@@ -151,6 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "scene/frame.cpp",
                     "#include <QtGui/QImage>\n#include <QtWidgets/QWidget>\n",
                     {2}},
+        IncludeCase{"RendererOutputIncludesVideoAndCli",
+                    "tools/credits_render/output/png_frames.cpp",
+                    "#include \"tools/credits_render/video/video_export.h\"\n"
+                    "#include \"tools/credits_render/cli/options.h\"\n",
+                    {1}},
+        IncludeCase{"RendererRunIncludesEveryFolderAndMainIsAboveThem",
+                    "tools/credits_render/run/render_loop.cpp",
+                    "#include \"tools/credits_render/video/video_export.h\"\n"
+                    "#include \"scene/font_class.h\"\n#include \"tools/credits_render/main.h\"\n",
+                    {3}},
         IncludeCase{"ACommentIsNoInclude",
                     "scene/flag.cpp",
                     "// #include \"app/about.h\" would run up\n#include <QImage>\n",
