@@ -3,7 +3,7 @@
 // its own layer and of the layers below it, never of one above; the
 // folders that are not the product (tools, tests, bench) sit above them all,
 // and Qt's widgets belong to app. The renderer's folders keep the same rule
-// among themselves: cli -> output -> video -> run, main.cpp above them.
+// among themselves: main.cpp -> run -> video -> output -> cli.
 #pragma once
 
 #include <QString>
