@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "app/pic_main_threads.h"
 #include "platform/process/process_run.h"
@@ -28,8 +29,10 @@ int main(int argc, char** argv) {
   const bool noDisplayServer = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
                                std::getenv("QT_QPA_PLATFORM") == nullptr;
   if (noDisplayServer) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  const std::string program = std::filesystem::path(argv[0]).filename().string();
-  if (!run.start<QApplication>(argc, argv, {.program = program, .picture = picMainOnScreen()})) return platform::kStartFailed;
+  // No display choice: the tests' is the offscreen platform above.
+  const platform::StartSettings settings{.program = std::filesystem::path(argv[0]).filename().string(),
+                                         .picture = picMainOnScreen()};
+  if (!run.start<QApplication>(argc, argv, settings)) return platform::kStartFailed;
   if (noDisplayServer) unsetenv("QT_QPA_PLATFORM");
   QApplication::setApplicationDisplayName(QStringLiteral("credits"));
   return run.end(RUN_ALL_TESTS());
