@@ -1,19 +1,12 @@
 // The program: the main window first; closing it ends the program.
 #include <QApplication>
-#include <string>
 
 #include "app/dialog_font.h"
 #include "app/display_choice.h"
 #include "app/error_box.h"
 #include "app/main_window.h"
 #include "app/pic_main_threads.h"
-#include "platform/process/display_check.h"
-#include "platform/process/platform_start.h"
-#include "platform/process/process_end.h"
-#include "platform/process/runtime_folder.h"
-#include "platform/process/scale_factor.h"
-#include "platform/process/software_renderer.h"
-#include "platform/win/failure_report.h"
+#include "platform/process/process_run.h"
 
 namespace {
 
@@ -24,23 +17,13 @@ int runMainWindow() {
   return QApplication::exec();
 }
 
-// What stops the program before it has a window: one line, status 1.
-int endBeforeWindows(const std::string& why) {
-  win::reportFailure("credits", why);
-  return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::prepareSoftwareRenderer();
-  if (const auto why = platform::scaleFactorProblem()) return endBeforeWindows(*why);
-  if (const auto why = displayProblem(argc, argv)) return endBeforeWindows(*why);
-  platform::provideRuntimeFolder();
-  platform::PlatformStart platformStart("credits", platform::platformsAsked(argc, argv));
-  QApplication application(argc, argv);
-  platformStart.finish();
-  chooseRasterizerThreadsForPicMain();
+  platform::ProcessRun run;
+  const platform::StartSettings settings{
+      .program = "credits", .chooseDisplay = displayProblem, .picture = picMainOnScreen()};
+  if (!run.start<QApplication>(argc, argv, settings)) return platform::kStartFailed;
   // The title of the message boxes. Set as the name rather than the display
   // name, which Qt would append to every window caption.
   QApplication::setApplicationName(QStringLiteral("credits"));
@@ -49,7 +32,5 @@ int main(int argc, char** argv) {
   // Lets the desktop match the windows to the installed menu entry and its
   // icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.credits"));
-  const int status = runMainWindow();
-  platform::endBeforeWaylandTeardown(status);
-  return status;
+  return run.end(runMainWindow());
 }

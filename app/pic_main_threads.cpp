@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/process/rasterizer_threads.h"
 #include "scene/pic_main_design.h"
 #include "scene/twips_geometry.h"
 
@@ -19,4 +18,6 @@ double primaryScreenRatio() {
   return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
-void chooseRasterizerThreadsForPicMain() { platform::chooseRasterizerThreads(picMainDevicePixels(primaryScreenRatio())); }
+platform::DrawnPicture picMainOnScreen() {
+  return {.devicePixelsOnScreen = [] { return picMainDevicePixels(primaryScreenRatio()); }};
+}

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "app/display_choice.h"
 #include "app/pic_main_threads.h"
 #include "bench/support/bench_program.h"
 #include "bench/support/ftgl_glyph_lists.h"
@@ -22,7 +23,7 @@
 #include "bench/support/program_face.h"
 #include "glyphs/font_face.h"
 #include "glyphs/glyph_outline.h"
-#include "platform/process/software_renderer.h"
+#include "platform/process/process_run.h"
 #include "platform/win/code_page.h"
 #include "platform/win/font_outlines.h"
 #include "support/offscreen_gl.h"
@@ -156,9 +157,10 @@ double largestDeviation(const ProgramFace& programFace) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::prepareSoftwareRenderer();
-  QApplication application(argc, argv);
-  chooseRasterizerThreadsForPicMain();
+  platform::ProcessRun run;
+  const platform::StartSettings settings{
+      .program = "credits_bench_font", .chooseDisplay = displayProblem, .picture = picMainOnScreen()};
+  if (!run.start<QApplication>(argc, argv, settings)) return platform::kStartFailed;
   FontBench bench;
   if (!bench.face()) std::fprintf(stderr, "no face for the program's font: %s\n", bench.why().c_str());
 
@@ -167,7 +169,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("font_build_ftgl", [&bench](benchmark::State& s) { buildFtgl(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(kIterations)->Repetitions(kRepetitions)->UseRealTime();
 
-  return runBenchmarks(argc, argv, [&bench](const CollectingReporter& results) {
+  return run.end(runBenchmarks(argc, argv, [&bench](const CollectingReporter& results) {
     const double ours = results.medianSeconds("font_build_ours");
     const double ftgl = results.medianSeconds("font_build_ftgl");
     const TriangleFigures triangles = countTriangles(bench);
@@ -181,5 +183,5 @@ int main(int argc, char** argv) {
         {"font_glyph_box_difference_em", triangles.boxDifference, std::nullopt, "em"},
         {"font_max_deviation_units", deviation, 1.0, "units"},
     };
-  });
+  }));
 }

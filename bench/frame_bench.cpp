@@ -52,12 +52,13 @@
 #include <optional>
 #include <string>
 
+#include "app/display_choice.h"
 #include "app/pic_main_threads.h"
 #include "bench/support/bench_program.h"
 #include "bench/support/ftgl_glyph_lists.h"
 #include "bench/support/program_face.h"
 #include "gl/font_module.h"
-#include "platform/process/software_renderer.h"
+#include "platform/process/process_run.h"
 #include "platform/text/outline_text.h"
 #include "platform/win/gl_context.h"
 #include "scene/font_class.h"
@@ -309,11 +310,12 @@ Figures frameFigures(const CollectingReporter& results) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::prepareSoftwareRenderer();
-  QApplication application(argc, argv);
-  chooseRasterizerThreadsForPicMain();
+  platform::ProcessRun run;
+  const platform::StartSettings settings{
+      .program = "credits_bench_frame", .chooseDisplay = displayProblem, .picture = picMainOnScreen()};
+  if (!run.start<QApplication>(argc, argv, settings)) return platform::kStartFailed;
   FrameBench bench;
   if (!bench.ready()) std::fprintf(stderr, "the frame cannot be measured: %s\n", bench.problem().c_str());
   registerBenchmarks(bench);
-  return runBenchmarks(argc, argv, frameFigures);
+  return run.end(runBenchmarks(argc, argv, frameFigures));
 }

@@ -33,6 +33,7 @@
 
 #include "app/about.h"
 #include "app/about_window.h"
+#include "app/display_choice.h"
 #include "app/main_window.h"
 #include "app/on_screen_pic_main.h"
 #include "app/pic_main_threads.h"
@@ -42,7 +43,7 @@
 #include "bench/support/presented_frames.h"
 #include "bench/support/process_clock.h"
 #include "gl/font_module.h"
-#include "platform/process/software_renderer.h"
+#include "platform/process/process_run.h"
 #include "support/message_sink.h"
 
 namespace {
@@ -243,9 +244,10 @@ Figures figuresAtScaleOne(const CollectingReporter& results) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::prepareSoftwareRenderer();
-  QApplication application(argc, argv);
-  chooseRasterizerThreadsForPicMain();
+  platform::ProcessRun run;
+  const platform::StartSettings settings{
+      .program = "credits_bench_window", .chooseDisplay = displayProblem, .picture = picMainOnScreen()};
+  if (!run.start<QApplication>(argc, argv, settings)) return platform::kStartFailed;
   QApplication::setApplicationName(QStringLiteral("credits"));
   const Scale scale = screenScale();
   WindowBench bench;
@@ -254,9 +256,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("pacing_33ms", [&bench](benchmark::State& s) { pacing(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
   if (!scale.keySuffix.empty()) {
-    return runBenchmarks(argc, argv, [&scale](const CollectingReporter& results) {
+    return run.end(runBenchmarks(argc, argv, [&scale](const CollectingReporter& results) {
       return pacingFigures(results, scale.keySuffix, std::nullopt);
-    });
+    }));
   }
   benchmark::RegisterBenchmark("open_about", [&bench](benchmark::State& s) { openAbout(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(kOpenIterations)->Repetitions(kOpenRepetitions)->UseRealTime();
@@ -264,5 +266,5 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)->Iterations(kOpenIterations)->Repetitions(kOpenRepetitions)->UseRealTime();
   benchmark::RegisterBenchmark("stopped", [&bench](benchmark::State& s) { stopped(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
-  return runBenchmarks(argc, argv, figuresAtScaleOne);
+  return run.end(runBenchmarks(argc, argv, figuresAtScaleOne));
 }

@@ -6,17 +6,17 @@
 #include <QApplication>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "app/pic_main_threads.h"
-#include "platform/process/process_end.h"
-#include "platform/process/runtime_folder.h"
-#include "platform/process/software_renderer.h"
+#include "platform/process/process_run.h"
 #include "support/wayland_session.h"
 
 int main(int argc, char** argv) {
-  // As the programs draw: the heap here, the rasterizer threads once the
-  // screen is known.
-  platform::prepareSoftwareRenderer();
+  // Started as the programs start, the rasterizer threads chosen for the
+  // screen the windows open on.
+  platform::ProcessRun run;
   bool listingOnly = false;
   for (int k = 1; k < argc; ++k) listingOnly = listingOnly || std::strcmp(argv[k], "--gtest_list_tests") == 0;
   ::testing::InitGoogleTest(&argc, argv);
@@ -29,13 +29,11 @@ int main(int argc, char** argv) {
   const bool noDisplayServer = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
                                std::getenv("QT_QPA_PLATFORM") == nullptr;
   if (noDisplayServer) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // As the programs do, so that Qt has no runtime folder to warn about.
-  platform::provideRuntimeFolder();
-  QApplication application(argc, argv);
-  chooseRasterizerThreadsForPicMain();
+  // No display choice: the tests' is the offscreen platform above.
+  const platform::StartSettings settings{.program = std::filesystem::path(argv[0]).filename().string(),
+                                         .picture = picMainOnScreen()};
+  if (!run.start<QApplication>(argc, argv, settings)) return platform::kStartFailed;
   if (noDisplayServer) unsetenv("QT_QPA_PLATFORM");
   QApplication::setApplicationDisplayName(QStringLiteral("credits"));
-  const int result = RUN_ALL_TESTS();
-  platform::endBeforeWaylandTeardown(result);
-  return result;
+  return run.end(RUN_ALL_TESTS());
 }

@@ -43,11 +43,12 @@
 #include "app/about.h"
 #include "app/about_window.h"
 #include "app/dialog_font.h"
+#include "app/display_choice.h"
 #include "app/main_window.h"
+#include "app/pic_main_threads.h"
 #include "caption_fit.h"
 #include "gl/font_module.h"
-#include "platform/process/process_end.h"
-#include "platform/process/runtime_folder.h"
+#include "platform/process/process_run.h"
 #include "platform/win/gl_context.h"
 #include "tests/support/message_sink.h"
 
@@ -193,12 +194,13 @@ int drive(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::provideRuntimeFolder();
-  QApplication application(argc, argv);
+  // Started as the program starts.
+  platform::ProcessRun run;
+  const platform::StartSettings settings{
+      .program = "windows_driver", .chooseDisplay = displayProblem, .picture = picMainOnScreen()};
+  if (!run.start<QApplication>(argc, argv, settings)) return platform::kStartFailed;
   QApplication::setApplicationName(QStringLiteral("credits"));
   useDialogFont();
   FontModule::setErrorSink(messagesTo([](const QString& message) { say(QStringLiteral("message: ") + message); }));
-  const int status = drive(QApplication::arguments());
-  platform::endBeforeWaylandTeardown(status);
-  return status;
+  return run.end(drive(QApplication::arguments()));
 }

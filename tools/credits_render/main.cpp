@@ -2,14 +2,10 @@
 // same About object, GL surface code and scene as the program.
 #include <QApplication>
 #include <cstdio>
+#include <optional>
+#include <string>
 
-#include "platform/process/display_check.h"
-#include "platform/process/platform_start.h"
-#include "platform/process/process_end.h"
-#include "platform/process/rasterizer_threads.h"
-#include "platform/process/runtime_folder.h"
-#include "platform/process/scale_factor.h"
-#include "platform/process/software_renderer.h"
+#include "platform/process/process_run.h"
 #include "tools/credits_render/cli/options.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/run/display_check.h"
@@ -18,7 +14,7 @@
 using namespace credits_render;
 
 int main(int argc, char** argv) {
-  platform::prepareSoftwareRenderer();
+  platform::ProcessRun run;
   const CommandLine line = parseCommandLine(argc, argv);
   switch (line.outcome) {
     case CommandLine::Outcome::Help:
@@ -30,28 +26,18 @@ int main(int argc, char** argv) {
     case CommandLine::Outcome::Render:
       break;
   }
-  if (const auto why = platform::scaleFactorProblem()) {
-    report(failure(*why));
-    return kExitFailure;
-  }
-  // Before the display check, which may start EGL's surfaceless display
-  // and with it the driver. The frames are drawn at --size, in device
-  // pixels.
-  platform::chooseRasterizerThreads(static_cast<long long>(line.options.width) * line.options.height);
-  if (const auto problem = checkDisplay()) {
-    report(*problem);
-    return problem->exitCode;
-  }
-  platform::provideRuntimeFolder();
-  // The command line is ours alone: Qt sees only the program's name, so
-  // none of its own options can be taken from it.
-  int qtArgc = 1;
-  platform::PlatformStart platformStart("credits-render", platform::platformsAsked(qtArgc, argv));
-  // The About object makes its window's widgets even though none is shown.
-  QApplication application(qtArgc, argv);
-  platformStart.finish();
+  // The frames are drawn at --size, in device pixels. The command line is
+  // ours alone: Qt sees only the program's name. The About object makes its
+  // window's widgets even though none is shown.
+  const platform::StartSettings settings{
+      .program = "credits-render",
+      .chooseDisplay = [](int, char**) -> std::optional<std::string> {
+        if (const auto problem = checkDisplay()) return problem->message;
+        return std::nullopt;
+      },
+      .picture = {.devicePixels = static_cast<long long>(line.options.width) * line.options.height},
+      .commandLineIsOurs = true};
+  if (!run.start<QApplication>(argc, argv, settings)) return platform::kStartFailed;
   QApplication::setApplicationName(QStringLiteral("credits-render"));
-  const int status = renderCredits(line.options);
-  platform::endBeforeWaylandTeardown(status);
-  return status;
+  return run.end(renderCredits(line.options));
 }

@@ -1,0 +1,46 @@
+#include "platform/process/process_run.h"
+
+#include "platform/process/display_check.h"
+#include "platform/process/platform_start.h"
+#include "platform/process/process_end.h"
+#include "platform/process/rasterizer_threads.h"
+#include "platform/process/runtime_folder.h"
+#include "platform/process/scale_factor.h"
+#include "platform/process/software_renderer.h"
+#include "platform/win/failure_report.h"
+
+namespace platform {
+
+ProcessRun::ProcessRun() { prepareSoftwareRenderer(); }
+
+ProcessRun::~ProcessRun() = default;
+
+bool ProcessRun::beforeApplication(int qtArgc, char** argv, StartSettings settings) {
+  settings_ = std::move(settings);
+  if (const auto why = scaleFactorProblem()) {
+    writeReportLine(settings_.program, *why);
+    return false;
+  }
+  if (settings_.picture.devicePixels) chooseRasterizerThreads(*settings_.picture.devicePixels);
+  if (settings_.chooseDisplay) {
+    if (const auto why = settings_.chooseDisplay(qtArgc, argv)) {
+      writeReportLine(settings_.program, *why);
+      return false;
+    }
+  }
+  provideRuntimeFolder();
+  platformStart_ = std::make_unique<PlatformStart>(settings_.program, platformsAsked(qtArgc, argv));
+  return true;
+}
+
+void ProcessRun::afterApplication() {
+  platformStart_->finish();
+  if (settings_.picture.devicePixelsOnScreen) chooseRasterizerThreads(settings_.picture.devicePixelsOnScreen());
+}
+
+int ProcessRun::end(int status) {
+  endBeforeWaylandTeardown(status);
+  return status;
+}
+
+}  // namespace platform
