@@ -1,13 +1,20 @@
 #include "platform/process/process_run.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/process/display_check.h"
 #include "platform/process/platform_start.h"
-#include "platform/process/process_end.h"
 #include "platform/process/rasterizer_threads.h"
 #include "platform/process/runtime_folder.h"
 #include "platform/process/scale_factor.h"
 #include "platform/process/software_renderer.h"
+#include "platform/process/sanitizer_build.h"
 #include "platform/win/failure_report.h"
+
+#ifdef CREDITS_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace platform {
 
@@ -39,8 +46,14 @@ void ProcessRun::afterApplication() {
 }
 
 int ProcessRun::end(int status) {
-  endBeforeWaylandTeardown(status);
-  return status;
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return status;
+  std::fflush(nullptr);
+#ifdef CREDITS_LEAK_CHECKED
+  // What Qt still holds is reachable from the application object, so only
+  // what was lost shows; a leak ends the process with the checker's status.
+  __lsan_do_leak_check();
+#endif
+  std::_Exit(status);
 }
 
 }  // namespace platform

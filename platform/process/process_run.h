@@ -14,7 +14,7 @@
 //   7. the rasterizer threads for a picture on the screen, once the
 //      application object knows the screen's scale;
 //   and at the end, the application object still alive, the end before
-//   Qt's Wayland tear-down can hang (process_end.h).
+//   Qt's Wayland tear-down can hang (see end()).
 #pragma once
 
 #include <QGuiApplication>
@@ -81,6 +81,16 @@ class ProcessRun {
 
   // The end, with the status main returns: on Wayland the process ends
   // here with it; elsewhere it is returned.
+  //
+  // Qt 6.4's Wayland client can hang for ever while the application object
+  // is destroyed: the display's destructor waits for its event thread, and
+  // that thread waits in wl_display_read_events for a read that the main
+  // thread had prepared and never finishes. Seen at the end of test runs
+  // on a headless Weston, after every window was gone; X11 has no such
+  // wait. So on Wayland the process ends before that tear-down, once
+  // everything of its own is destroyed; its output is flushed and, in the
+  // sanitizer build, its leaks are checked first, as the normal exit would
+  // do.
   int end(int status);
 
  private:
