@@ -9,6 +9,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/accessible_interfaces.h"
+#include "app/accessible_names.h"
+#include "app/enter_key.h"
 #include "app/screen_placement.h"
 #include "app/scroll_bar.h"
 #include "app/twips.h"
@@ -25,7 +28,10 @@ Control* place(Control* control, const char* name, QRect geometry) {
 }  // namespace
 
 AboutWindow::AboutWindow(AboutWindowHandlers& handlers, const QMargins& expectedFrame) : handlers_(&handlers) {
+  useAccessibleInterfaces();
   setObjectName(QStringLiteral("About"));
+  // Placed for left to right, as the main window (main_window.cpp).
+  setLayoutDirection(Qt::LeftToRight);
   setWindowTitle(QStringLiteral("About"));
   // Fixed dialog border with a close box only; a tool window stays out of
   // the taskbar.
@@ -58,6 +64,8 @@ void AboutWindow::makeControls() {
   HScroll1->setFocusPolicy(Qt::StrongFocus);
   Label2 = place(new QLabel(QStringLiteral("Медленее"), Frame1), "Label2", twips::rect(5640, 960, 852, 252));
   orderTabs(Command1);
+  pressButtonsOnEnter(*this);
+  nameAboutControls(*this);
 }
 
 void AboutWindow::orderTabs(QWidget* first) {

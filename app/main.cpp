@@ -7,6 +7,7 @@
 #include "app/error_box.h"
 #include "app/main_window.h"
 #include "app/pic_main_threads.h"
+#include "app/window_icon.h"
 #include "platform/display_check.h"
 #include "platform/failure_report.h"
 #include "platform/platform_start.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   // Lets the desktop match the windows to the installed menu entry and its
   // icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.credits"));
+  useProgramIcon();
   const int status = runMainWindow();
   platform::endBeforeWaylandTeardown(status);
   return status;

@@ -8,6 +8,9 @@
 #include <limits>
 
 #include "app/about.h"
+#include "app/accessible_interfaces.h"
+#include "app/accessible_names.h"
+#include "app/enter_key.h"
 #include "app/error_box.h"
 #include "app/on_screen_pic_main.h"
 #include "app/screen_placement.h"
@@ -27,7 +30,11 @@ QString listEntry(const QListWidget& list, int k) {
 }  // namespace
 
 test::test(QWidget* parent) : QWidget(parent) {
+  useAccessibleInterfaces();
   setObjectName(QStringLiteral("test"));
+  // The controls are placed for left to right; a right-to-left application
+  // (-reverse, a right-to-left locale) would mirror only their insides.
+  setLayoutDirection(Qt::LeftToRight);
   setWindowTitle(QStringLiteral("test"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -62,6 +69,8 @@ void test::makeControls() {
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  pressButtonsOnEnter(*this);
+  nameMainWindowControls(*this);
 }
 
 void test::Form_Load() {
