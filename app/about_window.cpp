@@ -30,8 +30,6 @@ Control* place(Control* control, const char* name, QRect geometry) {
 AboutWindow::AboutWindow(AboutWindowHandlers& handlers, const QMargins& expectedFrame) : handlers_(&handlers) {
   useAccessibleInterfaces();
   setObjectName(QStringLiteral("About"));
-  // Placed for left to right, as the main window (main_window.cpp).
-  setLayoutDirection(Qt::LeftToRight);
   setWindowTitle(QStringLiteral("About"));
   // Fixed dialog border with a close box only; a tool window stays out of
   // the taskbar.

@@ -5,6 +5,7 @@
 #include "app/dialog_font.h"
 #include "app/display_choice.h"
 #include "app/error_box.h"
+#include "app/left_to_right.h"
 #include "app/main_window.h"
 #include "app/pic_main_threads.h"
 #include "app/window_icon.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   platform::PlatformStart platformStart("credits", platform::platformsAsked(argc, argv));
   QApplication application(argc, argv);
   platformStart.finish();
+  keepLeftToRight();
   chooseRasterizerThreadsForPicMain();
   // The title of the message boxes. Set as the name rather than the display
   // name, which Qt would append to every window caption.

@@ -32,9 +32,6 @@ QString listEntry(const QListWidget& list, int k) {
 test::test(QWidget* parent) : QWidget(parent) {
   useAccessibleInterfaces();
   setObjectName(QStringLiteral("test"));
-  // The controls are placed for left to right; a right-to-left application
-  // (-reverse, a right-to-left locale) would mirror only their insides.
-  setLayoutDirection(Qt::LeftToRight);
   setWindowTitle(QStringLiteral("test"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
