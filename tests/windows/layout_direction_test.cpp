@@ -1,7 +1,8 @@
 // Both windows are laid out left to right whatever the application's
 // layout direction: run with Qt's -reverse, the About window on the screen
 // and the main window's list of names look exactly as they do without it.
-// Each run is a program of its own, the direction being set at its start.
+// Each run is a program of its own, the direction being set at its start,
+// on a display of its own.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -26,7 +27,7 @@ class UnderReverse : public ::testing::TestWithParam<Picture> {
     QStringList arguments = GetParam().arguments;
     arguments.insert(GetParam().fileSecond ? 1 : arguments.size(), file);
     if (reverse) arguments.prepend(QStringLiteral("-reverse"));
-    const DriverRun run = runDriver(arguments, QProcessEnvironment::systemEnvironment());
+    const DriverRun run = runDriverOnOwnDisplay(arguments);
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_FALSE(run.output.contains(QStringLiteral("message:"))) << run.output.toStdString();
     return QImage(file);
