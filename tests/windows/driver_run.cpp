@@ -24,8 +24,8 @@ DriverRun runDriver(const QStringList& arguments, const QProcessEnvironment& env
 }
 
 DriverRun runDriverOnOwnDisplay(const QStringList& arguments) {
-  const QStringList command =
-      QStringList{QStringLiteral("--window-manager"), QStringLiteral("openbox"), QStringLiteral(CREDITS_WINDOWS_DRIVER)} +
-      arguments;
+  const QStringList command = QStringList{QStringLiteral("--window-manager"), QStringLiteral("openbox"),
+                                           QStringLiteral(CREDITS_WINDOWS_DRIVER)} +
+                               arguments;
   return run(QStringLiteral(CREDITS_VIRTUAL_DISPLAY), command, QProcessEnvironment::systemEnvironment());
 }
