@@ -23,7 +23,10 @@ void nameAboutControls(AboutWindow& window) {
   window.Text1->setAccessibleName(QStringLiteral("Scratch text, not used"));
   window.Check1->setAccessibleDescription(QStringLiteral("Stops the animation"));
   window.HScroll1->setAccessibleName(QStringLiteral("Frame interval in milliseconds"));
-  window.HScroll1->setAccessibleDescription(QStringLiteral("From 1 to 1000; a shorter interval runs faster"));
+  // A screen reader may speak a control's label in place of its name
+  // (Orca does), so the description says it all again.
+  window.HScroll1->setAccessibleDescription(
+      QStringLiteral("Sets the frame interval, from 1 to 1000 milliseconds; a shorter interval runs faster"));
   // The labels at its two ends ("faster", "slower") are the scroll bar's:
   // assistive technology reads them as labelling it. Neither caption has a
   // mnemonic, so nothing changes on the screen or the keyboard.

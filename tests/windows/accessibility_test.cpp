@@ -67,7 +67,7 @@ TEST_F(Accessibility, EveryControlOfBothWindowsHasItsRoleNameDescriptionAndState
       {"Command1", QAccessible::Button, "Close", "Closes the credits"},
       {"Label1", QAccessible::StaticText, QStringLiteral("Быстрее"), ""},
       {"HScroll1", QAccessible::ScrollBar, "Frame interval in milliseconds",
-       "From 1 to 1000; a shorter interval runs faster"},
+       "Sets the frame interval, from 1 to 1000 milliseconds; a shorter interval runs faster"},
       {"Label2", QAccessible::StaticText, QStringLiteral("Медленее"), ""},
   };
   for (const auto& [window, table, disabled] :
