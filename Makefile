@@ -29,6 +29,10 @@ PACKAGES += libegl-dev
 # clicks through the X server's XTest extension, read and sent through
 # Xlib and xcb; xprop tells when the window manager is up.
 PACKAGES += openbox libxtst-dev libx11-dev libxcb1-dev x11-utils
+# The accessibility test: a D-Bus session of its own (dbus-daemon) with
+# at-spi2-core's accessibility bus and registry, which the program's Qt
+# bridge and the test's reader meet on.
+PACKAGES += dbus-daemon at-spi2-core
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan

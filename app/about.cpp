@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/about_window.h"
+#include "app/accessible_names.h"
 #include "app/form_timer.h"
 #include "app/key_preview.h"
 #include "app/screen_placement.h"
@@ -105,6 +106,7 @@ void About::main(QStringList& aName) {
   a_ = DynamicNumber::int32(static_cast<std::int32_t>(aName.size()) - 1);
   for (i_ = DynamicNumber::int32(0); i_ <= a_; i_ = i_ + 1) font().a_Name(aName.at(i_.toInt32()));
   namesHandedOver_ = isLoaded();
+  if (QWidget* picture = isLoaded() ? picMain_->widget() : nullptr) describeCredits(*picture, font().creditLines());
 }
 
 PictureBox& About::picMain() { return picMain_ != nullptr ? picMain_->box() : designPicture_; }

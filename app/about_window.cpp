@@ -9,6 +9,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/accessible_interfaces.h"
+#include "app/accessible_names.h"
+#include "app/enter_key.h"
 #include "app/screen_placement.h"
 #include "app/scroll_bar.h"
 #include "app/twips.h"
@@ -25,6 +28,8 @@ Control* place(Control* control, const char* name, QRect geometry) {
 }  // namespace
 
 AboutWindow::AboutWindow(AboutWindowHandlers& handlers, const QMargins& expectedFrame) : handlers_(&handlers) {
+  useAccessibleInterfaces();
+  setAccessibleWindowRole(*this, WindowRole::Dialog);
   setObjectName(QStringLiteral("About"));
   setWindowTitle(QStringLiteral("About"));
   // Fixed dialog border with a close box only; a tool window stays out of
@@ -58,6 +63,8 @@ void AboutWindow::makeControls() {
   HScroll1->setFocusPolicy(Qt::StrongFocus);
   Label2 = place(new QLabel(QStringLiteral("Медленее"), Frame1), "Label2", twips::rect(5640, 960, 852, 252));
   orderTabs(Command1);
+  pressButtonsOnEnter(*this);
+  nameAboutControls({*Text1, *Check1, *HScroll1, *Label1, *Label2, *Command1});
 }
 
 void AboutWindow::orderTabs(QWidget* first) {

@@ -8,6 +8,9 @@
 #include <limits>
 
 #include "app/about.h"
+#include "app/accessible_interfaces.h"
+#include "app/accessible_names.h"
+#include "app/enter_key.h"
 #include "app/error_box.h"
 #include "app/on_screen_pic_main.h"
 #include "app/screen_placement.h"
@@ -27,6 +30,8 @@ QString listEntry(const QListWidget& list, int k) {
 }  // namespace
 
 test::test(QWidget* parent) : QWidget(parent) {
+  useAccessibleInterfaces();
+  setAccessibleWindowRole(*this, WindowRole::Frame);
   setObjectName(QStringLiteral("test"));
   setWindowTitle(QStringLiteral("test"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -62,6 +67,8 @@ void test::makeControls() {
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  pressButtonsOnEnter(*this);
+  nameMainWindowControls({*Command1, *Text1, *Command2, *List1});
 }
 
 void test::Form_Load() {

@@ -12,6 +12,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,9 @@ class fontClass {
   void a_Name(const QString& ar_num);
   // Draws and advances the flag.
   void DrawGLScene();
+  // The texts of the credit lines the column shows, in order, as they were
+  // stored: not yet in the code page they are drawn in.
+  QStringList creditLines() const;
 
  private:
   friend struct SceneProbe;

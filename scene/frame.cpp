@@ -188,6 +188,14 @@ QString fontClass::creditLineText(std::int32_t line) const {
   return creditLinePrefix(line) + creditName(line);
 }
 
+QStringList fontClass::creditLines() const {
+  // The same lines as drawCreditLines draws.
+  const std::int16_t limit = (about_.a() - 1).toInt16();
+  QStringList lines;
+  for (std::int32_t line = 0; line <= limit; ++line) lines.append(creditLineText(line));
+  return lines;
+}
+
 void fontClass::drawCreditLine(std::int32_t line, const ColumnView& view) {
   lineIndex = static_cast<std::int16_t>(line);
   glPushMatrix();

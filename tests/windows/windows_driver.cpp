@@ -10,9 +10,9 @@
 //   windows_driver screenshot FILE  both windows, About over the main
 //                                   window, after a second of animation
 //   windows_driver about-frame FILE N [REOPEN]
-//                                   the About window once N frames are
-//                                   drawn, stopped there; says at which
-//                                   frame it stopped. With REOPEN, closed
+//                                   the About window with its N-th frame,
+//                                   stopped right after drawing it; says
+//                                   at which frame it stopped. With REOPEN, closed
 //                                   and opened again before that frame
 //                                   (says before which). Under Wayland,
 //                                   where a client cannot grab the screen
@@ -23,6 +23,11 @@
 //                                   is shown whole, one line each
 //   windows_driver placement        the screen's available area and both
 //                                   windows' frames once About is shown
+//   windows_driver names-list FILE  the main window's list as it draws
+//                                   itself (not the screen: it does not
+//                                   depend on which window is active)
+//
+// Qt's own options come first (-reverse about-frame FILE N).
 //
 // Messages of ShowError go to the output as "message: TEXT" lines.
 #include <GL/gl.h>
@@ -30,6 +35,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -44,6 +50,7 @@
 #include "app/about_window.h"
 #include "app/dialog_font.h"
 #include "app/display_choice.h"
+#include "app/left_to_right.h"
 #include "app/main_window.h"
 #include "app/pic_main_threads.h"
 #include "caption_fit.h"
@@ -126,6 +133,15 @@ bool waitForFrames(const About& about, long frames) {
   return QTest::qWaitFor([&] { return about.framesDrawn() >= frames; }, 60000);
 }
 
+// Stops the animation in the tick that draws frame `frames`, right after
+// it: this runs after the tick's handler, which was connected first.
+void stopAtFrame(About& about, long frames) {
+  AboutWindow& window = *about.window();
+  QObject::connect(window.Timer1, &QTimer::timeout, &window, [&about, &window, frames] {
+    if (about.framesDrawn() >= frames) window.Check1->setChecked(true);
+  });
+}
+
 // The About window alone, once its ticks have drawn `frames` frames; with
 // `reopenAt`, closed by its Close button before that frame and opened again.
 int aboutAtFrame(test& mainWindow, const QString& file, long frames, std::optional<long> reopenAt) {
@@ -137,8 +153,8 @@ int aboutAtFrame(test& mainWindow, const QString& file, long frames, std::option
     say(QStringLiteral("reopened before frame %1").arg(about.framesDrawn() + 1));
     QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
   }
+  stopAtFrame(about, frames);
   if (!waitForFrames(about, frames)) return 1;
-  about.window()->Check1->setChecked(true);
   QTest::qWait(100);
   say(QStringLiteral("stopped at frame %1").arg(about.framesDrawn()));
   if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return compositorScreenshot(file) ? 0 : 1;
@@ -165,6 +181,8 @@ int placement(test& mainWindow) {
   return 0;
 }
 
+int namesList(test& mainWindow, const QString& file) { return mainWindow.List1->grab().save(file) ? 0 : 1; }
+
 int captions(test& mainWindow) {
   QTest::mouseClick(mainWindow.Command1, Qt::LeftButton);
   for (const QString& line : captionReport(mainWindow, *mainWindow.aboutForm()->window())) say(line);
@@ -180,13 +198,15 @@ int drive(const QStringList& arguments) {
   if (arguments.size() == 2 && arguments[1] == QLatin1String("captions")) return captions(mainWindow);
   if (arguments.size() == 2 && arguments[1] == QLatin1String("placement")) return placement(mainWindow);
   if (arguments.size() == 3 && arguments[1] == QLatin1String("screenshot")) return screenshot(mainWindow, arguments[2]);
+  if (arguments.size() == 3 && arguments[1] == QLatin1String("names-list")) return namesList(mainWindow, arguments[2]);
   if ((arguments.size() == 4 || arguments.size() == 5) && arguments[1] == QLatin1String("about-frame")) {
     const std::optional<long> reopenAt =
         arguments.size() == 5 ? std::optional<long>(arguments[4].toLong()) : std::nullopt;
     return aboutAtFrame(mainWindow, arguments[2], arguments[3].toLong(), reopenAt);
   }
   std::fputs(
-      "usage: windows_driver cycle | close-main | captions | placement | screenshot FILE | about-frame FILE N [REOPEN]\n",
+      "usage: windows_driver [QT-OPTIONS] cycle | close-main | captions | placement | screenshot FILE | names-list FILE\n"
+      "                      | about-frame FILE N [REOPEN]\n",
       stderr);
   return 2;
 }
@@ -200,6 +220,8 @@ int main(int argc, char** argv) {
       .program = "windows_driver", .chooseDisplay = displayProblem, .picture = picMainOnScreen()};
   if (!run.start<QApplication>(argc, argv, settings)) return platform::kStartFailed;
   QApplication::setApplicationName(QStringLiteral("credits"));
+  // As the program does at its start.
+  keepLeftToRight();
   useDialogFont();
   FontModule::setErrorSink(messagesTo([](const QString& message) { say(QStringLiteral("message: ") + message); }));
   return run.end(drive(QApplication::arguments()));
