@@ -155,7 +155,7 @@ TEST_F(UnpackedPackage, HoldsTheProgramsImagesManualsDesktopFilesAndDocumentsAnd
                 bytesOf(QStringLiteral("Data/") + QLatin1String(image)))
         << image;
   }
-  for (const int size : {32, 48, 64, 128, 256})
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
     expected.insert(data + QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
   EXPECT_EQ(listed(entries), listed(expected));
 }
