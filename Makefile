@@ -5,7 +5,9 @@
 #              checks (and each fuzz target for 20 s), then the font tests
 #              and the glyph stress under ThreadSanitizer
 # make bench - build and run the benchmarks
-# make package - make the Debian package with dpkg-buildpackage into build/deb/
+# make build - install what is missing, build (CREDITS_TESTS=OFF: the programs
+#              alone, for `cmake --install build`)
+# make package - make the Debian source and binary packages into build/deb/
 # make fuzz  - build the fuzz targets and run each for FUZZ_SECONDS
 
 PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
@@ -15,8 +17,11 @@ PACKAGES := cmake make g++ pkgconf qt6-base-dev libgl-dev libglu1-mesa-dev \
 # The sanitizer build's compiler, the package's tools and their checks.
 PACKAGES += clang libclang-rt-dev dpkg-dev file desktop-file-utils appstream
 # The Debian package's build (debhelper) and its checks (lintian, and
-# hardening-check from devscripts).
-PACKAGES += debhelper lintian devscripts
+# hardening-check from devscripts); the copyright check's licensecheck;
+# for the autopkgtests run against the package, xdotool to press keys in
+# the dialog program; gio (in libglib2.0-bin) starts the menu entry of a
+# user's install as the desktop does.
+PACKAGES += debhelper lintian devscripts licensecheck xdotool libglib2.0-bin
 # The tests that run the windows on Wayland: a headless compositor (its
 # screenshooter too) and Qt's Wayland platform.
 PACKAGES += weston qt6-wayland
@@ -116,8 +121,12 @@ fuzz: asan-build
 	FUZZ_LONG_INPUTS=1 \
 	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(ASAN_BUILD) --output-on-failure -L fuzz -j 4 --timeout $$(( $(FUZZ_SECONDS) + 120 ))
 
+# `make build CREDITS_TESTS=OFF` builds the programs alone, as for an
+# install; make test always builds the tests.
+CREDITS_TESTS ?= ON
+test: override CREDITS_TESTS := ON
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR) >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCREDITS_TESTS=$(CREDITS_TESTS) $(WERROR) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 # dpkg-buildpackage builds the programs anew, with Debian's flags and

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Builds the Debian package of these sources with dpkg-buildpackage:
+# Builds the Debian source package and the binary packages of these
+# sources with dpkg-buildpackage:
 #   tools/build_package.sh [OUT]        (OUT defaults to build/deb)
 #
-# dpkg-buildpackage writes what it makes into the parent folder of the
-# sources it builds. So that nothing lands beside the checkout, it builds
-# a copy of the sources, OUT/credits-VERSION, and the results land in OUT:
-#   credits_VERSION_ARCH.deb         the programs, images, menu entry, manuals
-#   credits-dbgsym_VERSION_ARCH.deb  their debugging symbols
-#   credits_VERSION_ARCH.changes, .buildinfo
-#   credits_VERSION_ARCH.build       the build's log
-# OUT is emptied first, so that it holds one package only; the copy is
+# The source package is of format 3.0 (quilt): an upstream tarball of the
+# sources without debian/, which the script makes, and debian/ in a
+# tarball of its own (README.md says why). dpkg-buildpackage writes what it
+# makes into the parent folder of the sources it builds, and looks for the
+# upstream tarball there. So that nothing lands beside the checkout, it
+# builds a copy of the sources, OUT/credits-VERSION, and the results land
+# in OUT:
+#   credits_VERSION.orig.tar.xz            the upstream tarball
+#   credits_VERSION-REV.debian.tar.xz      debian/
+#   credits_VERSION-REV.dsc                the source package's description
+#   credits_VERSION-REV_ARCH.deb           the dialog program, images, menu entry
+#   credits-render_VERSION-REV_ARCH.deb    the renderer and video exporter
+#   credits-dbgsym_..., credits-render-dbgsym_...   their debugging symbols
+#   credits_VERSION-REV_ARCH.changes, .buildinfo
+#   credits_VERSION-REV_ARCH.build         the build's log
+# OUT is emptied first, so that it holds one build only; the copy is
 # removed once the build has succeeded.
 #
 # The build runs as many compiler jobs as the machine has cores (JOBS
@@ -40,9 +49,20 @@ case $out/ in
 esac
 tar -C "$source" --exclude-vcs --exclude-tag-all=CMakeCache.txt "${exclude[@]}" -cf - . | tar -C "$copy" -xf -
 
-echo "Building credits $version with $jobs jobs; log: $log"
+# The upstream tarball: the copy without debian/, the same bytes from the
+# same sources whoever makes it and wherever (names sorted, owners, modes
+# and times fixed, the time the changelog's).
+orig=$out/credits_$upstream.orig.tar.xz
+tar -C "$out" --exclude="credits-$upstream/debian" --sort=name --format=posix \
+  --pax-option=exthdr.name=%d/PaxHeaders/%f,delete=atime,delete=ctime \
+  --mtime="@$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)" \
+  --owner=0 --group=0 --numeric-owner --mode=u+rw,go=rX,go-w \
+  -cf - "credits-$upstream" | xz -T1 >"$orig.part"
+mv "$orig.part" "$orig"
+
+echo "Building credits $version, source and binaries, with $jobs jobs; log: $log"
 if ! (cd "$copy" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" \
-        dpkg-buildpackage -b -us -uc) > "$log" 2>&1; then
+        dpkg-buildpackage -us -uc) > "$log" 2>&1; then
   tail -n 60 "$log" >&2
   echo "dpkg-buildpackage failed; the whole log is $log, the sources it built $copy" >&2
   exit 1

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# fresh_machine_check.sh [--keep]: the check before a release. Runs the
-# README's two commands (./credits.sh run, then ./credits.sh test) on a
-# fresh, minimal Debian 12, twice: once as root, once as a user who has
-# sudo, each time in a new copy of the same root, with a clean clone of
-# this repository's HEAD. Prints the time of each command; the exit status
-# is 0 only when all four passed. Needs root (it makes a root file system,
-# mounts into it and changes into it) and several GB of disk.
+# fresh_machine_check.sh [--keep] [--autopkgtest-only FOLDER]: the check
+# before a release. Runs the README's two commands (./credits.sh run, then
+# ./credits.sh test) on a fresh, minimal Debian 12, twice: once as root,
+# once as a user who has sudo, each time in a new copy of the same root,
+# with a clean clone of this repository's HEAD. Then, in a third new copy,
+# autopkgtest installs the Debian packages that the first run's tests made
+# and runs their tests (debian/tests) against them. Prints the time of each
+# step; the exit status is 0 only when all five passed. Needs root (it makes
+# a root file system, mounts into it and changes into it) and several GB of
+# disk.
+#
+# --autopkgtest-only FOLDER runs only the last step, on the packages in
+# FOLDER (the .changes, the .dsc with its tarballs and the .debs that
+# `make package` leaves in build/deb).
 #
 # The minimal root is made once with debootstrap (--variant=minbase
 # bookworm) and kept as it came, in FRESH_MACHINE_DIR/pristine (default
 # /var/tmp/credits-fresh-machine); each run works in a copy of it,
 # FRESH_MACHINE_DIR/work, made anew. Its apt reaches Debian's archive the
 # way this machine's does: the same sources and the same apt settings.
-# Whatever happens, the mounts made in the copy are undone and the
-# processes left in it ended; a copy that still has a mount is never
+# The packages are installed and tested there only, never on this
+# machine. Whatever happens, the mounts made in the copy are undone and
+# the processes left in it ended; a copy that still has a mount is never
 # deleted. --keep leaves the last copy in place to look into.
 set -euo pipefail
 
@@ -21,9 +29,24 @@ repository=$(cd "$(dirname "$0")/.." && pwd)
 base=${FRESH_MACHINE_DIR:-/var/tmp/credits-fresh-machine}
 pristine=$base/pristine
 root=$base/work
+packages=$base/packages
 keep=no
-[ "${1:-}" = "--keep" ] && keep=yes
+only_packages=
 me=${0##*/}
+while [ $# -gt 0 ]; do
+  case $1 in
+    --keep) keep=yes ;;
+    --autopkgtest-only)
+      only_packages=$(realpath "${2:?--autopkgtest-only needs the folder of the packages}")
+      shift
+      ;;
+    *)
+      echo "usage: $me [--keep] [--autopkgtest-only FOLDER]" >&2
+      exit 2
+      ;;
+  esac
+  shift
+done
 
 say() { echo "$me: $*"; }
 fail() {
@@ -160,11 +183,24 @@ as_user() {
     PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 "$@"
 }
 
+# The packages that the package test of the root's run made are kept for
+# the autopkgtest step, before the next run takes the copy away.
 run_as_root() {
   fresh_copy
   git_clone_into "$root/root/credits"
   timed "as root: ./credits.sh run" in_root sh -c 'cd /root/credits && ./credits.sh run' &&
-    timed "as root: ./credits.sh test" in_root sh -c 'cd /root/credits && ./credits.sh test'
+    timed "as root: ./credits.sh test" in_root sh -c 'cd /root/credits && ./credits.sh test' &&
+    keep_packages "$root/root/credits/build/tests/package/made"
+}
+
+# copy_packages FROM TO: what autopkgtest reads, the .changes and all it
+# lists.
+copy_packages() {
+  mkdir -p "$2" && cp "$1"/*.changes "$1"/*.buildinfo "$1"/*.dsc "$1"/*.tar.* "$1"/*.deb "$2"/
+}
+
+keep_packages() {
+  rm -rf "$packages" && copy_packages "$1" "$packages"
 }
 
 run_as_user() {
@@ -178,12 +214,37 @@ run_as_user() {
     timed "as a user with sudo: ./credits.sh test" as_user sh -c 'cd ~/credits && ./credits.sh test'
 }
 
+# autopkgtest, installed in the copy, installs the packages there with the
+# tests' dependencies and runs the tests as the root of that system
+# (virtualisation "null": the copy is the test bed).
+run_autopkgtest() {
+  fresh_copy
+  copy_packages "$1" "$root/root/packages" &&
+    in_root sh -c 'apt-get update -q >/dev/null &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends autopkgtest >/dev/null' &&
+    timed "autopkgtest on the packages" in_root sh -c \
+      'autopkgtest --output-dir /root/autopkgtest /root/packages/credits_*.changes -- null'
+}
+
 make_pristine
+if [ -n "$only_packages" ]; then
+  say "autopkgtest on the packages in $only_packages, in a fresh copy; its output goes to $base/autopkgtest.log"
+  run_autopkgtest "$only_packages" >"$base/autopkgtest.log" 2>&1 || fail "autopkgtest failed; see $base/autopkgtest.log"
+  grep -h "^$me: autopkgtest" "$base/autopkgtest.log" || true
+  exit 0
+fi
 failed=0
-say "run 1 of 2: as root, in a fresh copy; its output goes to $base/root.log"
+rm -rf "$packages"
+say "run 1 of 3: as root, in a fresh copy; its output goes to $base/root.log"
 run_as_root >"$base/root.log" 2>&1 || failed=1
-say "run 2 of 2: as a user with sudo, in a fresh copy; its output goes to $base/user.log"
+say "run 2 of 3: as a user with sudo, in a fresh copy; its output goes to $base/user.log"
 run_as_user >"$base/user.log" 2>&1 || failed=1
-grep -h "^$me: as " "$base/root.log" "$base/user.log" || true
-[ "$failed" -eq 0 ] || fail "a step failed; see $base/root.log and $base/user.log"
-say "all four passed"
+if [ -e "$packages" ]; then
+  say "run 3 of 3: autopkgtest on the packages of run 1, in a fresh copy; its output goes to $base/autopkgtest.log"
+  run_autopkgtest "$packages" >"$base/autopkgtest.log" 2>&1 || failed=1
+else
+  say "run 3 of 3 left out: run 1 made no packages"
+fi
+grep -h "^$me: \(as \|autopkgtest on\)" "$base/root.log" "$base/user.log" "$base/autopkgtest.log" 2>/dev/null || true
+[ "$failed" -eq 0 ] || fail "a step failed; see $base/root.log, $base/user.log and $base/autopkgtest.log"
+say "all five passed"

@@ -1,9 +1,11 @@
-// The Debian package made from these sources (tools/build_package.sh):
-// what Debian's own checkers find in it, how its programs were built and
-// where their debugging symbols are, and, unpacked into a temporary root
-// as a moved installation, what it holds and depends on, its manual
-// pages, its desktop files as their validators see them, and its renderer
-// run from a folder that has nothing to do with the repository.
+// The Debian binary packages made from these sources
+// (tools/build_package.sh): credits, the dialog program, and
+// credits-render, the renderer. What Debian's own checkers find in them,
+// how their programs were built and where their debugging symbols are,
+// and, unpacked together into a temporary root as a moved installation,
+// what each holds and depends on, their manual pages, their desktop files
+// as their validators see them, and the renderer run from a folder that
+// has nothing to do with the repository.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,37 +17,16 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "made_packages.h"
 #include "support/render_program.h"
 
 namespace {
 
 const QString kAppId = QStringLiteral("org.example.credits");
 
-// The one file of the package folder whose name matches `pattern`, or
-// nothing.
-QString madeFile(const QString& pattern) {
-  const QDir folder(QStringLiteral(CREDITS_PACKAGE_FOLDER));
-  const QStringList found = folder.entryList({pattern}, QDir::Files);
-  return found.size() == 1 ? folder.filePath(found.front()) : QString();
-}
-
-QString packageFile() { return madeFile(QStringLiteral("credits_*.deb")); }
-QString debugPackageFile() { return madeFile(QStringLiteral("credits-dbgsym_*.deb")); }
-QString changesFile() { return madeFile(QStringLiteral("credits_*.changes")); }
-
+// Each program is the package of its name.
 const char* const kPrograms[] = {"credits", "credits-render"};
-
-QByteArray bytesOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// One line each, in order, for a readable difference.
-std::string listed(const QSet<QString>& names) {
-  QStringList sorted(names.begin(), names.end());
-  sorted.sort();
-  return sorted.join(QLatin1Char('\n')).toStdString();
-}
+const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // The value of `key=` in a desktop entry.
 QString desktopValue(const QString& entry, const QString& key) {
@@ -53,13 +34,24 @@ QString desktopValue(const QString& entry, const QString& key) {
   return line.match(entry).captured(1);
 }
 
+// The names of the packages in a Depends field, alternatives and all.
+QSet<QString> dependencyNames(const QString& deb) {
+  const ProgramRun field = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, "Depends"});
+  EXPECT_EQ(field.exitCode, 0) << field.err;
+  QSet<QString> names;
+  for (const QString& dependency : field.out.trimmed().split(QStringLiteral(", "))) {
+    for (const QString& choice : dependency.split(QStringLiteral(" | ")))
+      names.insert(choice.section(QLatin1Char(' '), 0, 0));
+  }
+  return names;
+}
+
 class UnpackedPackage : public ::testing::Test {
  protected:
+  // Both packages, as installing the renderer installs the dialog
+  // program's package with it.
   void SetUp() override {
-    deb_ = packageFile();
-    ASSERT_FALSE(deb_.isEmpty()) << "not exactly one package in " << CREDITS_PACKAGE_FOLDER;
-    const ProgramRun unpacked = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb_, root_.path()});
-    ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err;
+    for (const char* name : kPrograms) ASSERT_TRUE(unpackBinary(binaryPackage(QLatin1String(name)), root_.path()));
   }
 
   QString installed(const QString& path) const { return QDir(root_.path()).filePath(QStringLiteral("usr/") + path); }
@@ -81,7 +73,6 @@ class UnpackedPackage : public ::testing::Test {
     return frame;
   }
 
-  QString deb_;
   QTemporaryDir root_;
 
  private:
@@ -122,76 +113,149 @@ TEST_F(UnpackedPackage, AWorkingFolderWithItsOwnDataFolderIsReadInstead) {
 }
 
 // What `dpkg-deb -c` lists: every file and link with its mode and owner.
-// The programs are executable, everything else is read-only data; the
-// manual pages and the README are compressed, as Debian ships them.
-TEST_F(UnpackedPackage, HoldsTheProgramsImagesManualsDesktopFilesAndDocumentsAndNothingElse) {
-  const ProgramRun listing = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb_});
-  ASSERT_EQ(listing.exitCode, 0) << listing.err;
+QSet<QString> contents(const QString& deb) {
+  const ProgramRun listing = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
+  EXPECT_EQ(listing.exitCode, 0) << listing.err;
   QSet<QString> entries;
   for (const QString& line : listing.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     // drwxr-xr-x root/root 0 2026-12-22 12:00 ./usr/
     const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    ASSERT_GE(fields.size(), 6) << line;
-    if (fields[0].startsWith(QLatin1Char('d'))) continue;
+    EXPECT_GE(fields.size(), 6) << line;
+    if (fields.size() < 6 || fields[0].startsWith(QLatin1Char('d'))) continue;
     entries.insert(fields[0] + QLatin1Char(' ') + fields[1] + QLatin1Char(' ') + fields[5].mid(2));
   }
-  const QString program = QStringLiteral("-rwxr-xr-x root/root ");
-  const QString data = QStringLiteral("-rw-r--r-- root/root ");
-  QSet<QString> expected = {
-      data + QStringLiteral("usr/share/applications/%1.desktop").arg(kAppId),
-      data + QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(kAppId),
-      data + QStringLiteral("usr/share/doc/credits/README.md.gz"),
-      data + QStringLiteral("usr/share/doc/credits/copyright"),
-      data + QStringLiteral("usr/share/doc/credits/changelog.Debian.gz"),
-      data + QStringLiteral("usr/share/lintian/overrides/credits"),
-  };
-  for (const char* name : kPrograms) {
-    expected.insert(program + QStringLiteral("usr/bin/") + QLatin1String(name));
-    expected.insert(data + QStringLiteral("usr/share/man/man1/%1.1.gz").arg(QLatin1String(name)));
-  }
+  return entries;
+}
+
+const QString kProgramMode = QStringLiteral("-rwxr-xr-x root/root ");
+const QString kDataMode = QStringLiteral("-rw-r--r-- root/root ");
+
+// The files every package of ours has: its program, manual page,
+// copyright, changelog and lintian overrides.
+QSet<QString> commonFiles(const QString& name) {
+  return {kProgramMode + QStringLiteral("usr/bin/") + name,
+          kDataMode + QStringLiteral("usr/share/man/man1/%1.1.gz").arg(name),
+          kDataMode + QStringLiteral("usr/share/doc/%1/copyright").arg(name),
+          kDataMode + QStringLiteral("usr/share/doc/%1/changelog.Debian.gz").arg(name),
+          kDataMode + QStringLiteral("usr/share/lintian/overrides/") + name};
+}
+
+// The programs are executable, everything else is read-only data; the
+// manual pages are compressed, as Debian ships them. The images, the menu
+// entry, the icons and the README are the dialog program's; the renderer
+// brings only itself, its manual and its metainfo.
+TEST_F(UnpackedPackage, EachPackageHoldsItsProgramAndWhatGoesWithItAndNothingElse) {
+  QSet<QString> dialog = commonFiles(QStringLiteral("credits"));
+  dialog += {kDataMode + QStringLiteral("usr/share/applications/%1.desktop").arg(kAppId),
+             kDataMode + QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(kAppId),
+             kDataMode + QStringLiteral("usr/share/doc/credits/README.md")};
   for (const char* image : {"Dad.BMP", "OpenGL.bmp", "Fon.bmp", "Envroll.bmp"}) {
-    expected.insert(data + QStringLiteral("usr/share/credits/Data/") + QLatin1String(image));
+    dialog.insert(kDataMode + QStringLiteral("usr/share/credits/Data/") + QLatin1String(image));
     EXPECT_TRUE(bytesOf(installed(QStringLiteral("share/credits/Data/")) + QLatin1String(image)) ==
                 bytesOf(QStringLiteral("Data/") + QLatin1String(image)))
         << image;
   }
-  for (const int size : {32, 48, 64, 128, 256})
-    expected.insert(data + QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
-  EXPECT_EQ(listed(entries), listed(expected));
+  for (const int size : kIconSizes)
+    dialog.insert(kDataMode + QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
+  EXPECT_EQ(listed(contents(binaryPackage(QStringLiteral("credits")))), listed(dialog));
+
+  QSet<QString> renderer = commonFiles(QStringLiteral("credits-render"));
+  renderer.insert(kDataMode + QStringLiteral("usr/share/metainfo/%1.render.metainfo.xml").arg(kAppId));
+  EXPECT_EQ(listed(contents(binaryPackage(QStringLiteral("credits-render")))), listed(renderer));
+}
+
+// The installed README is the one for users, and whatever it links is in
+// the package beside it.
+TEST_F(UnpackedPackage, ReadmeIsTheUsersAndLinksOnlyWhatIsInstalled) {
+  const QString readme = installed(QStringLiteral("share/doc/credits/README.md"));
+  EXPECT_TRUE(bytesOf(readme) == bytesOf(QStringLiteral("docs/user/README.md")));
+  const QString text = QString::fromUtf8(bytesOf(readme));
+  for (const QRegularExpressionMatch& link : QRegularExpression(QStringLiteral("\\]\\(([^)]+)\\)")).globalMatch(text)) {
+    const QString target = link.captured(1);
+    if (target.contains(QLatin1String("://"))) continue;
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(readme).dir().filePath(target))) << "README links " << target;
+  }
 }
 
 // The libraries come from the programs (dpkg-shlibdeps); the outline font
 // and the dialog font are found by name at run time, so the package names
 // them.
-TEST_F(UnpackedPackage, DependsOnTheLibrariesOfItsProgramsAndBothFonts) {
-  const ProgramRun field = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb_, "Depends"});
-  ASSERT_EQ(field.exitCode, 0) << field.err;
-  QSet<QString> names;
-  for (const QString& dependency : field.out.trimmed().split(QStringLiteral(", "))) {
-    for (const QString& choice : dependency.split(QStringLiteral(" | ")))
-      names.insert(choice.section(QLatin1Char(' '), 0, 0));
-  }
+TEST(MadePackage, DialogProgramDependsOnItsLibrariesAndBothFonts) {
+  const QSet<QString> names = dependencyNames(binaryPackage(QStringLiteral("credits")));
   for (const char* name : {"fonts-liberation2", "fonts-cantarell", "libc6", "libqt6widgets6", "libqt6gui6",
                            "libfreetype6", "libfontconfig1", "libglu1-mesa"})
-    EXPECT_TRUE(names.contains(QLatin1String(name))) << name << " is not in: " << field.out;
+    EXPECT_TRUE(names.contains(QLatin1String(name))) << name << " is not in: " << listed(names);
 }
 
+// FFmpeg's libraries, as the programs name them in their dynamic section
+// (readelf), and their packages.
+const char* const kFfmpegLibraries[] = {"libavcodec", "libavformat", "libavfilter", "libavutil", "libswscale"};
+
+QStringList neededLibraries(const QString& program) {
+  const ProgramRun dynamic = runProgram(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), program});
+  EXPECT_EQ(dynamic.exitCode, 0) << dynamic.err;
+  QStringList needed;
+  for (const QRegularExpressionMatch& match :
+       QRegularExpression(QStringLiteral("\\(NEEDED\\)\\s+Shared library: \\[([^]]+)\\]")).globalMatch(dynamic.out))
+    needed << match.captured(1);
+  return needed;
+}
+
+bool isFfmpeg(const QString& name) {
+  for (const char* library : kFfmpegLibraries)
+    if (name.startsWith(QLatin1String(library))) return true;
+  return false;
+}
+
+// The renderer alone links FFmpeg, so the dialog program's package pulls
+// in none of it; the renderer's needs the dialog program's of its own
+// version, for the images.
+TEST_F(UnpackedPackage, OnlyTheRendererNeedsFfmpegAndItsPackageNeedsTheDialogProgramsOfItsVersion) {
+  const QStringList dialogNeeds = neededLibraries(installed(QStringLiteral("bin/credits")));
+  ASSERT_FALSE(dialogNeeds.isEmpty());
+  for (const QString& library : dialogNeeds) EXPECT_FALSE(isFfmpeg(library)) << "credits links " << library;
+  for (const QString& name : dependencyNames(binaryPackage(QStringLiteral("credits"))))
+    EXPECT_FALSE(isFfmpeg(name)) << "the credits package depends on " << name;
+
+  const QStringList rendererNeeds = neededLibraries(installed(QStringLiteral("bin/credits-render")));
+  const QSet<QString> rendererDepends = dependencyNames(binaryPackage(QStringLiteral("credits-render")));
+  for (const char* library : kFfmpegLibraries) {
+    const QStringList linked = rendererNeeds.filter(QRegularExpression(QStringLiteral("^%1\\.so\\.").arg(library)));
+    ASSERT_EQ(linked.size(), 1) << "credits-render links " << library << ": " << rendererNeeds.join(' ');
+    // libavcodec.so.59 is in libavcodec59.
+    const QString package = QString(linked.front()).remove(QStringLiteral(".so."));
+    EXPECT_TRUE(rendererDepends.contains(package)) << package << " is not in: " << listed(rendererDepends);
+  }
+  const ProgramRun field = runProgram(QStringLiteral("dpkg-deb"),
+                                      {QStringLiteral("--field"), binaryPackage(QStringLiteral("credits-render")),
+                                       QStringLiteral("Depends")});
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|, )credits \\(= %1-[0-9]+\\)(,|$)").arg(CREDITS_VERSION))
+                  .match(field.out.trimmed())
+                  .hasMatch())
+      << field.out;
+}
+
+// The Debian package installs the program into /usr/bin, on every
+// session's path, so the menu entry names it by its name alone.
 TEST_F(UnpackedPackage, DesktopEntryAndMetainfoPassTheirValidatorsAndNameWhatIsInstalled) {
   const QString entryFile = installed(QStringLiteral("share/applications/%1.desktop").arg(kAppId));
   const ProgramRun entry = runProgram(QStringLiteral("desktop-file-validate"), {entryFile});
   EXPECT_EQ(entry.exitCode, 0) << entry.out << entry.err;
   EXPECT_TRUE(entry.out.isEmpty()) << entry.out;
-  // The metainfo on its own, then with the files it refers to.
-  const QString metainfo = installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId));
-  for (const QStringList& args : {QStringList{"validate", "--no-net", metainfo},
-                                  QStringList{"validate-tree", "--no-net", root_.path()}}) {
+  // Each metainfo on its own, then all with the files they refer to.
+  QList<QStringList> validations;
+  for (const QString& id : {kAppId, kAppId + QStringLiteral(".render")})
+    validations.append({"validate", "--no-net", installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id))});
+  validations.append({"validate-tree", "--no-net", root_.path()});
+  for (const QStringList& args : validations) {
     const ProgramRun checked = runProgram(QStringLiteral("appstreamcli"), args);
     EXPECT_EQ(checked.exitCode, 0) << args.join(QLatin1Char(' ')) << ": " << checked.out << checked.err;
   }
   const QString desktop = QString::fromUtf8(bytesOf(entryFile));
-  EXPECT_TRUE(QFileInfo(installed(QStringLiteral("bin/") + desktopValue(desktop, QStringLiteral("Exec")))).isExecutable());
+  EXPECT_EQ(desktopValue(desktop, QStringLiteral("Exec")), QStringLiteral("credits"));
+  EXPECT_TRUE(QFileInfo(installed(QStringLiteral("bin/credits"))).isExecutable());
   const QString icon = desktopValue(desktop, QStringLiteral("Icon"));
-  for (const int size : {48, 128, 256}) {
+  for (const int size : kIconSizes) {
     const QImage image(installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(icon)));
     EXPECT_EQ(image.size(), QSize(size, size)) << "icon " << icon << " at " << size;
   }
@@ -232,12 +296,8 @@ TEST_P(PackagedProgram, IsStrippedWithItsSymbolsInTheDebugPackageUnderItsBuildId
   EXPECT_FALSE(sections(program()).contains(QLatin1String(".debug_info"))) << "not stripped";
   EXPECT_FALSE(sections(program()).contains(QLatin1String(".symtab"))) << "not stripped";
 
-  const QString debugPackage = debugPackageFile();
-  ASSERT_FALSE(debugPackage.isEmpty()) << "no -dbgsym package in " << CREDITS_PACKAGE_FOLDER;
   const QTemporaryDir debugRoot;
-  const ProgramRun unpacked =
-      runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), debugPackage, debugRoot.path()});
-  ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err;
+  ASSERT_TRUE(unpackBinary(debugPackage(QLatin1String(GetParam())), debugRoot.path()));
   const QString symbols =
       QDir(debugRoot.path())
           .filePath(QStringLiteral("usr/lib/debug/.build-id/%1/%2.debug").arg(buildId.left(2), buildId.mid(2)));
@@ -302,30 +362,43 @@ TEST_F(UnpackedPackage, RendererManualDescribesEachOptionAndExitStatusOfItsHelp)
   EXPECT_EQ(listed(pageStatuses), listed(helpStatuses));
 }
 
-// lintian on the .changes checks both packages it lists and the .changes
-// itself, at every level down to the pedantic and the informational, so
-// a tag that a change brings fails here. What remains is overridden in
-// debian/*.lintian-overrides, each with why it does not apply; lintian
-// reports an override that no longer matches anything too.
-TEST(MadePackage, LintianFindsNothingInEitherPackageOrTheChanges) {
+// Every package this build makes: both programs' and their debugging
+// symbols'.
+QStringList allBinaryPackages() {
+  QStringList debs;
+  for (const char* name : kPrograms) debs << binaryPackage(QLatin1String(name)) << debugPackage(QLatin1String(name));
+  return debs;
+}
+
+// The .changes lists the source package and the binary ones, so lintian on
+// it checks them all and the .changes itself, at every level down to the
+// pedantic, the informational and the experimental, so a tag that a change
+// brings fails here. What remains is overridden in debian/*lintian-overrides
+// and debian/source/lintian-overrides, each with why it does not apply;
+// lintian reports an override that no longer matches anything too.
+TEST(MadePackage, LintianFindsNothingInTheSourceOrBinaryPackagesOrTheChanges) {
   const QString changes = changesFile();
   ASSERT_FALSE(changes.isEmpty()) << "no .changes in " << CREDITS_PACKAGE_FOLDER;
   const QString listedFiles = QString::fromUtf8(bytesOf(changes));
-  for (const QString& deb : {packageFile(), debugPackageFile()}) {
-    ASSERT_FALSE(deb.isEmpty());
-    EXPECT_TRUE(listedFiles.contains(QFileInfo(deb).fileName())) << deb << " is not in " << changes;
+  QStringList made = allBinaryPackages();
+  made << sourceDescription() << madeFile(QStringLiteral("credits_*.orig.tar.xz"))
+       << madeFile(QStringLiteral("credits_*.debian.tar.xz"));
+  for (const QString& file : made) {
+    ASSERT_FALSE(file.isEmpty()) << "a package is missing from " << CREDITS_PACKAGE_FOLDER;
+    EXPECT_TRUE(listedFiles.contains(QFileInfo(file).fileName())) << file << " is not in " << changes;
   }
-  const ProgramRun run = runProgram(
-      QStringLiteral("lintian"), {QStringLiteral("--pedantic"), QStringLiteral("--display-info"),
-                                  QStringLiteral("--fail-on"), QStringLiteral("error,warning,info,pedantic"), changes});
+  const ProgramRun run =
+      runProgram(QStringLiteral("lintian"),
+                 {QStringLiteral("--pedantic"), QStringLiteral("--display-info"), QStringLiteral("--display-experimental"),
+                  QStringLiteral("--fail-on"), QStringLiteral("error,warning,info,pedantic"), changes});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_EQ(run.out, QString()) << "lintian's tags";
 }
 
-// Both packages are of format 2.0 with their members compressed by xz,
-// and carry the version of the sources with a Debian revision.
-TEST(MadePackage, BothPackagesAreXzCompressedAndVersionedWithADebianRevision) {
-  for (const QString& deb : {packageFile(), debugPackageFile()}) {
+// Every package is of format 2.0 with its members compressed by xz, and
+// carries the version of the sources with a Debian revision.
+TEST(MadePackage, EveryPackageIsXzCompressedAndVersionedWithADebianRevision) {
+  for (const QString& deb : allBinaryPackages()) {
     ASSERT_FALSE(deb.isEmpty());
     const ProgramRun members = runProgram(QStringLiteral("ar"), {QStringLiteral("t"), deb});
     EXPECT_EQ(members.out, QStringLiteral("debian-binary\ncontrol.tar.xz\ndata.tar.xz\n")) << deb << members.err;

@@ -11,7 +11,7 @@ std::vector<GeneratedImage> generatedImages() {
 
 std::vector<GeneratedIcon> generatedIcons() {
   std::vector<GeneratedIcon> icons;
-  for (const int size : {32, 48, 64, 128, 256}) {
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     icons.push_back({QStringLiteral("hicolor/%1x%1/apps/org.example.credits.png").arg(size), iconImage(size)});
   }
   return icons;
