@@ -11,6 +11,7 @@
 #include "app/about_window.h"
 #include "app/form_timer.h"
 #include "app/key_preview.h"
+#include "app/owner_activation.h"
 #include "app/screen_placement.h"
 #include "gl/opengl_control.h"
 #include "platform/failure_report.h"
@@ -80,6 +81,7 @@ void About::Load() {
   // Its own frame is known only once it is shown; the main window's, from
   // the same window manager, is the best guess before that.
   window_ = new AboutWindow(*this, knownFrame(mainWindow_));
+  new OwnerActivation(*window_, mainWindow_);
   picMain_ = makePicMain_(*window_);
   window_->adoptPicMain(picMain_->widget());
   picMain_->setPresentGate([this] { holdFrame(); });
@@ -235,4 +237,7 @@ void About::deleteRetiredWindows() {
 
 void About::holdFrame() { std::this_thread::sleep_until(pacer_.presentTime(FramePacer::Clock::now())); }
 
-bool About::readyToDraw() const { return isLoaded() && namesHandedOver_; }
+// A minimised window's frames would reach no screen and take a core to
+// draw. Its ticks draw nothing until it is back; the animation then goes on
+// from the frame it stopped at, as after a stop with Check1.
+bool About::readyToDraw() const { return isLoaded() && namesHandedOver_ && !window_->isMinimized(); }

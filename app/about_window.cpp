@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/dialog_window_hints.h"
 #include "app/screen_placement.h"
 #include "app/scroll_bar.h"
 #include "app/twips.h"
@@ -27,13 +28,13 @@ Control* place(Control* control, const char* name, QRect geometry) {
 AboutWindow::AboutWindow(AboutWindowHandlers& handlers, const QMargins& expectedFrame) : handlers_(&handlers) {
   setObjectName(QStringLiteral("About"));
   setWindowTitle(QStringLiteral("About"));
-  // Fixed dialog border with a close box only; a tool window stays out of
-  // the taskbar.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+  // Fixed dialog border with a close box only, out of the taskbar.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setAttribute(Qt::WA_QuitOnClose, false);
   placeOnScreen(*this, QRect(twips::point(4140, 1980), twips::size(kWidth, kHeight)), expectedFrame);
   setFixedSize(twips::size(kWidth, kHeight));
+  keepFixedDialogHints(*this);
   makeControls();
   makeTimer();
   connectHandlers();
