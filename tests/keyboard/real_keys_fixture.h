@@ -1,7 +1,7 @@
 // What the real-key tests share: the program's main window on a display of
 // their own with a window manager (openbox or IceWM) on it, and input
-// through the X server (XTestInput), never as Qt events. Which widget has the focus is
-// read from the program; how a control looks, from the screen.
+// through the X server (XTestInput), never as Qt events. Which widget has
+// the focus is read from the program; how a control looks, from the screen.
 //
 // Each step waits until the program has received what it sent: a key that
 // never reaches one of the program's windows fails the step, naming it.
