@@ -116,7 +116,9 @@ void About::Form_Resize() {
   HandlerScope scope(*this);
   const PixelSize size = roundedSize(picMain_->innerDeviceSize());
   openGLcontrol().setupView(size.width, size.height);
-  // Modeless, without an owner; nothing happens when already visible.
+  // Modeless, with no owner widget (only the window system is told that it
+  // belongs to the main window, owner_activation.h); nothing happens when
+  // already visible.
   if (picMain_->onScreen() && !window_->isVisible()) showActive(*window_);
 }
 

@@ -1,5 +1,6 @@
 #include "app/owner_activation.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -27,6 +28,8 @@ bool OwnerActivation::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OwnerActivation::bringOwnedToFront() {
+  // A message box has the keyboard before any window it blocks.
+  if (QApplication::activeModalWidget() != nullptr) return;
   if (owned_.isMinimized()) owned_.showNormal();
   owned_.raise();
   owned_.activateWindow();
