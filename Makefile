@@ -30,10 +30,10 @@ PACKAGES += weston qt6-wayland
 PACKAGES += libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libavfilter-dev ffmpeg
 # credits-render with no display server: EGL on Mesa's surfaceless platform.
 PACKAGES += libegl-dev
-# The real-key tests: a window manager (openbox) on their display, keys and
-# clicks through the X server's XTest extension, read and sent through
-# Xlib and xcb; xprop tells when the window manager is up.
-PACKAGES += openbox libxtst-dev libx11-dev libxcb1-dev x11-utils
+# The real-key tests: a window manager (openbox, then IceWM) on their
+# display, keys and clicks through the X server's XTest extension, read and
+# sent through Xlib and xcb; xprop tells when the window manager is up.
+PACKAGES += openbox icewm libxtst-dev libx11-dev libxcb1-dev x11-utils
 # The accessibility test: a D-Bus session of its own (dbus-daemon) with
 # at-spi2-core's accessibility bus and registry, which the program's Qt
 # bridge and the test's reader meet on.

@@ -12,6 +12,7 @@
 #include "app/accessible_names.h"
 #include "app/form_timer.h"
 #include "app/key_preview.h"
+#include "app/owner_activation.h"
 #include "app/screen_placement.h"
 #include "gl/opengl_control.h"
 #include "platform/win/failure_report.h"
@@ -81,6 +82,7 @@ void About::Load() {
   // Its own frame is known only once it is shown; the main window's, from
   // the same window manager, is the best guess before that.
   window_ = new AboutWindow(*this, knownFrame(mainWindow_));
+  new OwnerActivation(*window_, mainWindow_);
   picMain_ = makePicMain_(*window_);
   window_->adoptPicMain(picMain_->widget());
   picMain_->setPresentGate([this] { holdFrame(); });
@@ -116,7 +118,9 @@ void About::Form_Resize() {
   HandlerScope scope(*this);
   const PixelSize size = roundedSize(picMain_->innerDeviceSize());
   openGLcontrol().setupView(size.width, size.height);
-  // Modeless, without an owner; nothing happens when already visible.
+  // Modeless, with no owner widget (only the window system is told that it
+  // belongs to the main window, owner_activation.h); nothing happens when
+  // already visible.
   if (picMain_->onScreen() && !window_->isVisible()) showActive(*window_);
 }
 
@@ -237,4 +241,7 @@ void About::deleteRetiredWindows() {
 
 void About::holdFrame() { std::this_thread::sleep_until(pacer_.presentTime(FramePacer::Clock::now())); }
 
-bool About::readyToDraw() const { return isLoaded() && namesHandedOver_; }
+// A minimised window's frames would reach no screen and take a core to
+// draw. Its ticks draw nothing until it is back; the animation then goes on
+// from the frame it stopped at, as after a stop with Check1.
+bool About::readyToDraw() const { return isLoaded() && namesHandedOver_ && !window_->isMinimized(); }

@@ -11,6 +11,7 @@
 
 #include "app/accessible_interfaces.h"
 #include "app/accessible_names.h"
+#include "app/dialog_window_hints.h"
 #include "app/enter_key.h"
 #include "app/screen_placement.h"
 #include "app/scroll_bar.h"
@@ -32,13 +33,13 @@ AboutWindow::AboutWindow(AboutWindowHandlers& handlers, const QMargins& expected
   setAccessibleWindowRole(*this, WindowRole::Dialog);
   setObjectName(QStringLiteral("About"));
   setWindowTitle(QStringLiteral("About"));
-  // Fixed dialog border with a close box only; a tool window stays out of
-  // the taskbar.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+  // Fixed dialog border with a close box only, out of the taskbar.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setAttribute(Qt::WA_QuitOnClose, false);
   placeOnScreen(*this, QRect(twips::point(4140, 1980), twips::size(kWidth, kHeight)), expectedFrame);
   setFixedSize(twips::size(kWidth, kHeight));
+  keepFixedDialogHints(*this);
   makeControls();
   makeTimer();
   connectHandlers();

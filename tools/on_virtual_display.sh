@@ -10,8 +10,8 @@
 # stay on X. With CREDITS_WAYLAND_DISPLAY already set, that one is used.
 #
 # on_virtual_display.sh --window-manager WM COMMAND...: a fresh X display
-# even when DISPLAY is set, with the window manager WM (openbox) running
-# on it before COMMAND starts, and no compositor. For tests that press
+# even when DISPLAY is set, with the window manager WM (openbox, icewm)
+# running on it before COMMAND starts, and no compositor. For tests that press
 # keys through the X server: those go to whatever has the focus on the
 # display, so they need one of their own.
 #

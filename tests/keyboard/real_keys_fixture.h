@@ -1,7 +1,7 @@
 // What the real-key tests share: the program's main window on a display of
-// their own with a window manager (openbox) on it, and input through the X
-// server (XTestInput), never as Qt events. Which widget has the focus is
-// read from the program; how a control looks, from the screen.
+// their own with a window manager (openbox or IceWM) on it, and input
+// through the X server (XTestInput), never as Qt events. Which widget has
+// the focus is read from the program; how a control looks, from the screen.
 //
 // Each step waits until the program has received what it sent: a key that
 // never reaches one of the program's windows fails the step, naming it.
@@ -58,6 +58,8 @@ class RealKeysTest : public ::testing::Test {
   void click(QWidget& widget);
   // The window's close box, through the window manager.
   void requestClose(QWidget& window);
+  // Input and window manager requests that the steps above do not wrap.
+  XTestInput& input() { return input_; }
   // Waits until `window` is the active window and the X server gives it
   // the keys; false if it never becomes it.
   static bool becomesActive(QWidget& window);

@@ -1,6 +1,7 @@
 #include "x_test_input.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -61,14 +62,39 @@ bool XTestInput::clickWouldReach(QPoint screenPoint, std::uintptr_t window) {
   }
 }
 
+namespace {
+
+// Each request says it comes from a pager or a taskbar, that is from the
+// user, not from the program (source indication 2).
+constexpr long kFromTheUser = 2;
+
+}  // namespace
+
 void XTestInput::requestClose(std::uintptr_t window) {
+  tellWindowManager(window, "_NET_CLOSE_WINDOW", {CurrentTime, kFromTheUser});
+}
+
+void XTestInput::requestMinimise(std::uintptr_t window) { tellWindowManager(window, "WM_CHANGE_STATE", {IconicState}); }
+
+void XTestInput::requestActivate(std::uintptr_t window) {
+  tellWindowManager(window, "_NET_ACTIVE_WINDOW", {kFromTheUser, CurrentTime, None});
+}
+
+void XTestInput::requestStates(std::uintptr_t window, StateChange change, const char* first, const char* second) {
+  const Atom secondAtom = second != nullptr ? XInternAtom(display_, second, False) : None;
+  tellWindowManager(window, "_NET_WM_STATE",
+                    {static_cast<long>(change), static_cast<long>(XInternAtom(display_, first, False)),
+                     static_cast<long>(secondAtom), kFromTheUser});
+}
+
+void XTestInput::tellWindowManager(std::uintptr_t window, const char* messageType, std::initializer_list<long> values) {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = static_cast<Window>(window);
-  event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+  event.xclient.message_type = XInternAtom(display_, messageType, False);
   event.xclient.format = 32;
-  event.xclient.data.l[0] = CurrentTime;
-  event.xclient.data.l[1] = 2;  // from a pager or the user, not the program
+  int k = 0;
+  for (long value : values) event.xclient.data.l[k++] = value;
   XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
              &event);
   flush();

@@ -1,13 +1,15 @@
-// Key presses, clicks and close requests that go through the X server, as
-// a user's do: key presses and button clicks through the XTest extension,
-// which the server delivers to whatever has the focus or lies under the
-// pointer, and a window's close box through the window manager
-// (_NET_CLOSE_WINDOW). The program sees them as it sees real input; none is
-// sent to a Qt object.
+// Key presses, clicks and requests to the window manager that go through
+// the X server, as a user's do: key presses and button clicks through the
+// XTest extension, which the server delivers to whatever has the focus or
+// lies under the pointer; a window's close box, a taskbar's click on a
+// window and a pager's minimise or full screen through the window manager,
+// in the messages that a taskbar or pager sends it. The program sees them
+// as it sees real input; none is sent to a Qt object.
 #pragma once
 
 #include <QPoint>
 #include <cstdint>
+#include <initializer_list>
 
 struct _XDisplay;
 
@@ -38,8 +40,20 @@ class XTestInput {
   // Asks the window manager to close the top-level window `window`, as its
   // close box does.
   void requestClose(std::uintptr_t window);
+  // Asks the window manager to minimise `window` (WM_CHANGE_STATE).
+  void requestMinimise(std::uintptr_t window);
+  // Asks the window manager to activate `window`, as a taskbar does when
+  // the window's entry is clicked (_NET_ACTIVE_WINDOW).
+  void requestActivate(std::uintptr_t window);
+  // Asks the window manager to add or toggle one or two states of
+  // `window`, by their atoms' names (_NET_WM_STATE).
+  enum class StateChange { Add = 1, Toggle = 2 };
+  void requestStates(std::uintptr_t window, StateChange change, const char* first, const char* second = nullptr);
 
  private:
+  // Sends a client message about `window` to the window manager, with up
+  // to five 32-bit values.
+  void tellWindowManager(std::uintptr_t window, const char* messageType, std::initializer_list<long> values);
   void flush();
 
   _XDisplay* display_ = nullptr;

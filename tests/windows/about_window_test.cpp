@@ -29,11 +29,11 @@ TEST_F(AboutForm, HasItsDesignedControlsTabOrderAndFocus) {
   AboutWindow& window = aboutWindow();
   EXPECT_EQ(window.windowTitle(), "About");
   EXPECT_TRUE(window.isVisible());
-  // Fixed size, close box only, a tool window (out of the taskbar).
+  // Fixed size, close box only, a dialog.
   EXPECT_EQ(window.size(), QSize(466, 381));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   const Qt::WindowFlags flags = window.windowFlags();
-  EXPECT_EQ(window.windowType(), Qt::Tool);
+  EXPECT_EQ(window.windowType(), Qt::Dialog);
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
