@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"QuestionMarks", QStringLiteral("Œuvre Straße"), 2,
                     QStringLiteral("\"Œuvre Straße\" is drawn as \"?uvre Stra?e\": Windows-1251 has no \"Œ\" "
                                    "(U+0152), drawn as \"?\"; no \"ß\" (U+00DF), drawn as \"?\"")},
+        // Control characters are drawn as their codes' glyphs, and quoted
+        // written out: an escape sequence in a names file changes nothing
+        // on the user's terminal.
+        WarningCase{"ControlCharacters", QStringLiteral("\x1b[2JCafé\r\a!"), 1,
+                    QStringLiteral("\"\\x1b[2JCafé\\r\\x07!\" is drawn as \"\\x1b[2JCafe\\r\\x07!\": Windows-1251 "
+                                   "has no \"é\" (U+00E9), drawn as \"e\"")},
         // Each character once, however often it stands in the name.
         WarningCase{"EachCharacterOnce", QStringLiteral("王王"), 1,
                     QStringLiteral("\"王王\" is drawn as \"??\": Windows-1251 has no \"王\" (U+738B), drawn as \"?\"")},

@@ -163,6 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{.name = "UnknownOption", .args = {"--fast"}, .exitCode = 2, .message = "--fast"},
         EndCase{.name = "MissingNamesFile", .args = {"--names", "@/none.txt"}, .exitCode = 1,
                 .message = "@/none.txt"},
+
+        // What the user typed is quoted with its control characters
+        // written out: each message stays one line, and no escape sequence
+        // reaches the terminal.
+        EndCase{.name = "ALineFeedInAValue", .args = {"--frames", "1\n2"}, .exitCode = 2,
+                .message = "--frames wants a whole number of at least 1, not '1\\n2'"},
+        EndCase{.name = "AnEscapeInAnOption", .args = {"--x\x1b[2J"}, .exitCode = 2,
+                .message = "unknown option '--x\\x1b[2J' (see --help)"},
+        EndCase{.name = "ControlCharactersInAPath", .args = {"--names", "@/a\r\x07\tb.txt"}, .exitCode = 1,
+                .message = "cannot read names file @/a\\r\\x07\\tb.txt: No such file or directory"},
         EndCase{.name = "UnwritableTrace", .args = {"--trace", "@/no/such/dir/t.csv"}, .exitCode = 1,
                 .message = "@/no/such/dir/t.csv"},
         EndCase{.name = "UnwritableFrames", .args = {"--png", "@/t.csv/frames", "--trace", "@/t.csv"},
