@@ -12,6 +12,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -130,6 +131,9 @@ class fontClass {
   std::int16_t lineIndex = 0;
   double flagPoints[kFlagSize][kFlagSize][3] = {};
   std::array<GLuint, 4> textures = {};
+  // The image files (as dataFilePath found them) that the latest set-up
+  // could not use: their slots hold grey stand-ins.
+  QStringList unreadImages_;
   std::array<float, 4> lightAmbient = {};
   std::array<float, 4> lightDiffuse = {};
   std::array<float, 4> lightPosition = {};

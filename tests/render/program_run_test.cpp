@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <iostream>
@@ -141,16 +142,23 @@ void nulBytes1GiB(const QString& dir) {
 }
 void fifo(const QString& dir) { ASSERT_EQ(mkfifo(QFile::encodeName(dir + "/fifo").constData(), 0600), 0); }
 
+// A Data folder of the program's own images but `left`.
+void dataWithout(const QString& dir, const QString& left) {
+  ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("Data")));
+  for (const QString& image : QDir(QStringLiteral("Data")).entryList(QDir::Files)) {
+    if (image == left) continue;
+    ASSERT_TRUE(QFile::link(QDir(QStringLiteral("Data")).absoluteFilePath(image), dir + "/Data/" + image));
+  }
+}
+
 // A Data folder whose Dad.BMP is a FIFO with no writer, the others the
 // program's own images.
 void dataWithAFifo(const QString& dir) {
-  ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("Data")));
-  for (const QString& image : QDir(QStringLiteral("Data")).entryList(QDir::Files)) {
-    if (image == QLatin1String("Dad.BMP")) continue;
-    ASSERT_TRUE(QFile::link(QDir(QStringLiteral("Data")).absoluteFilePath(image), dir + "/Data/" + image));
-  }
+  dataWithout(dir, QStringLiteral("Dad.BMP"));
   ASSERT_EQ(mkfifo(QFile::encodeName(dir + "/Data/Dad.BMP").constData(), 0600), 0);
 }
+
+void dataWithoutFon(const QString& dir) { dataWithout(dir, QStringLiteral("Fon.bmp")); }
 
 // A frame's file name taken by a directory.
 void frameNameTaken(const QString& dir) { ASSERT_TRUE(QDir(dir).mkpath(QStringLiteral("frames/frame-000001.png"))); }
@@ -337,6 +345,47 @@ TEST(ProgramRun, TheScenesErrorReportsGoToStderrAndRenderingGoesOn) {
   }
   EXPECT_EQ(readTrace(trace).rows.size(), 4u);
 }
+
+// With --strict a grey stand-in is no result either: each image that
+// cannot be read is reported as it is without, then the run fails before
+// its first frame.
+struct UnreadImages {
+  const char* name;
+  Preparation prepare;  // in the working directory; nullptr: no Data folder
+  int count;
+  const char* counted;  // as the last line counts them
+};
+
+void PrintTo(const UnreadImages& images, std::ostream* out) { *out << images.name; }
+
+class StrictImages : public ::testing::TestWithParam<UnreadImages> {};
+
+TEST_P(StrictImages, AnImageThatCannotBeReadIsAFailureAndNoFrameIsDrawn) {
+  const UnreadImages& images = GetParam();
+  QTemporaryDir dir;
+  if (images.prepare != nullptr) images.prepare(dir.path());
+  ProgramSetting setting;
+  setting.workingDirectory = dir.path();
+  const QString frames = dir.filePath(QStringLiteral("frames"));
+  const ProgramRun run = runCreditsRender({"--strict", "--frames", "3", "--size", "32x24", "--png", frames}, setting);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  const QStringList lines = run.errLines();
+  ASSERT_EQ(lines.size(), images.count + 1) << run.err;
+  const QRegularExpression report(QStringLiteral("^credits-render: ShowError: Cannot load the picture "));
+  EXPECT_EQ(lines.filter(report).size(), images.count) << run.err;
+  EXPECT_EQ(lines.back(), QStringLiteral("credits-render: --strict: %1 of the scene could not be read; no frame was "
+                                         "drawn")
+                              .arg(QLatin1String(images.counted)));
+  EXPECT_TRUE(QDir(frames).entryList(QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, StrictImages,
+                         ::testing::Values(UnreadImages{"NoDataFolder", nullptr, 4, "4 images"},
+                                           UnreadImages{"OneMissing", dataWithoutFon, 1, "1 image"},
+                                           UnreadImages{"OneIsAFifo", dataWithAFifo, 1, "1 image"}),
+                         [](const ::testing::TestParamInfo<UnreadImages>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(ProgramRun, ANamesFileReachesTheScene) {
   QTemporaryDir dir;
