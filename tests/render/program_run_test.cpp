@@ -207,6 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
                 .message = "names file /dev/stdin has more than 32767 names"},
         EndCase{.name = "NamesFromAPipe", .args = {"--names", "/dev/stdin", "--frames", "1", "--size", "32x24"},
                 .shell = "printf 'One\\nTwo\\n' | exec \"$@\""},
+        // "-" is the standard input too; a line too long for the column
+        // shows that the name was read.
+        EndCase{.name = "NamesFromAPipeAsDash", .args = {"--names", "-", "--frames", "1", "--size", "32x24"},
+                .shell = "printf '%0300d\\n' 0 | exec \"$@\"",
+                .message = "warning: names file - (standard input), line 1: its credit line"},
+        // The standard input the program was started with, never a
+        // descriptor that took its number since.
+        EndCase{.name = "NamesFromAClosedStandardInput", .args = {"--names", "/dev/stdin"},
+                .shell = "exec \"$@\" 0<&-", .exitCode = 1,
+                .message = "cannot read names file /dev/stdin: the standard input is closed"},
+        EndCase{.name = "NamesFromAClosedStandardInputAsDash", .args = {"--names", "-"},
+                .shell = "exec \"$@\" 0<&-", .exitCode = 1,
+                .message = "cannot read names file - (standard input): the standard input is closed"},
 
         // Special files are never opened, so never waited on.
         EndCase{.name = "NamesFromADevice", .args = {"--names", "/dev/zero"}, .exitCode = 1,

@@ -10,6 +10,7 @@
 #include "platform/process/runtime_folder.h"
 #include "platform/process/scale_factor.h"
 #include "platform/process/software_renderer.h"
+#include "tools/credits_render/cli/names_file.h"
 #include "tools/credits_render/cli/options.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/run/display_check.h"
@@ -19,6 +20,7 @@ using namespace credits_render;
 
 int main(int argc, char** argv) {
   platform::prepareSoftwareRenderer();
+  noteStandardInputAtStart();
   const CommandLine line = parseCommandLine(argc, argv);
   switch (line.outcome) {
     case CommandLine::Outcome::Help:
