@@ -154,24 +154,29 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
+// A platform the user chose. (With none chosen, the check starts EGL and
+// sets the platform for the rest of the process: the program's own runs
+// show that, in program_run_test.cpp.)
 TEST(DisplayCheck, AcceptsTheTestsDisplayAndNamesWhatIsMissingOtherwise) {
-  ScopedEnvironment platform("QT_QPA_PLATFORM", nullptr);
   ScopedEnvironment session("XDG_SESSION_TYPE", nullptr);
   if (std::getenv("DISPLAY") != nullptr) {
+    ScopedEnvironment platform("QT_QPA_PLATFORM", "xcb");
     EXPECT_FALSE(checkDisplay()) << checkDisplay()->message;
   }
   {
     // A server is named, so drawing without one is not what was asked.
+    ScopedEnvironment platform("QT_QPA_PLATFORM", "xcb");
     ScopedEnvironment display("DISPLAY", nullptr);
     ScopedEnvironment wayland("WAYLAND_DISPLAY", "nowhere-0");
     const auto problem = checkDisplay();
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->exitCode, kExitFailure);
     EXPECT_EQ(problem->message,
-              "none of the platforms could be used: tried xcb (DISPLAY is not set); with neither DISPLAY nor "
-              "WAYLAND_DISPLAY set, credits-render draws with no display server");
+              "none of the platforms could be used: tried xcb (DISPLAY is not set); without QT_QPA_PLATFORM, "
+              "credits-render draws with no display server");
   }
   {
+    ScopedEnvironment platform("QT_QPA_PLATFORM", "xcb");
     ScopedEnvironment display("DISPLAY", ":4093");
     const auto problem = checkDisplay();
     ASSERT_TRUE(problem);

@@ -64,10 +64,10 @@ void PrintTo(const EndCase& end, std::ostream* out) { *out << end.name; }
 constexpr bool kAddressSpaceCanBeLimited = !platform::kAddressSanitized;
 
 // What the program holds before it reads the names (Qt, its platform
-// plugin, the video encoders' libraries and their threads: some 300 MiB of
-// address space) and the reader's own bound, a few times the 64 MiB it
-// reads at most.
-constexpr int kAddressSpaceKiB = 640 * 1024;
+// plugin, the GL driver that EGL has started, the video encoders'
+// libraries and their threads: some 500 MiB of address space) and the
+// reader's own bound, a few times the 64 MiB it reads at most.
+constexpr int kAddressSpaceKiB = 768 * 1024;
 
 QString shellFor(const EndCase& end) {
   QString command = QString::fromLatin1(end.shell != nullptr ? end.shell : "exec \"$@\"");
@@ -236,25 +236,48 @@ INSTANTIATE_TEST_SUITE_P(
                 .prepare = frameNameTaken, .exitCode = 1,
                 .message = "cannot write frame image @/frames/frame-000001.png: Is a directory"},
 
-        // With no display server named, EGL draws without one; when it
-        // cannot either, the one line names all that was tried.
+        // With no platform chosen, EGL draws without a display server,
+        // whatever display is named; when it cannot, the one line says so.
         EndCase{.name = "NoDisplayServer", .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
                 .environment = kNoDisplayServer},
-        EndCase{.name = "NoDisplayServerNorEglVendor", .args = {"--frames", "1"},
-                .environment = withNoDisplayServer({"__EGL_VENDOR_LIBRARY_FILENAMES", "@/none.json"}),
+        EndCase{.name = "OnlyAWaylandDisplayWithNothingBehindIt",
+                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "@"},
+                                {"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", nullptr}}},
+        EndCase{.name = "AnX11DisplayThatCannotBeReached",
+                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", nullptr}}},
+        EndCase{.name = "AnEmptyPlatformChoosesNone",
+                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", ""}}},
+        EndCase{.name = "NoEglVendor", .args = {"--frames", "1"},
+                .environment = {{"__EGL_VENDOR_LIBRARY_FILENAMES", "@/none.json"}, {"QT_QPA_PLATFORM", nullptr}},
                 .exitCode = 1,
-                .message = "tried xcb (DISPLAY is not set), EGL on Mesa's surfaceless platform (the EGL library "
-                           "offers no EGL_MESA_platform_surfaceless)"},
-        EndCase{.name = "NoDisplayServerNorEglDriver", .args = {"--frames", "1"},
-                .environment = withNoDisplayServer({"GALLIUM_DRIVER", "nonexistent"}), .exitCode = 1,
+                .message = "OpenGL could not be used without a display server: EGL on Mesa's surfaceless platform "
+                           "(the EGL library offers no EGL_MESA_platform_surfaceless); QT_QPA_PLATFORM=xcb or "
+                           "wayland draws on a display server instead"},
+        EndCase{.name = "NoEglDriver", .args = {"--frames", "1"},
+                .environment = {{"GALLIUM_DRIVER", "nonexistent"}, {"QT_QPA_PLATFORM", nullptr}}, .exitCode = 1,
+                .message = "EGL on Mesa's surfaceless platform (eglInitialize failed: EGL_NOT_INITIALIZED)"},
+
+        // A platform chosen with no display server named at all: EGL
+        // draws as well, and when it cannot, the line names all tried.
+        EndCase{.name = "X11ChosenWithNoDisplayServer",
+                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = withNoDisplayServer({"QT_QPA_PLATFORM", "xcb"})},
+        EndCase{.name = "X11ChosenWithNoDisplayServerNorEgl", .args = {"--frames", "1"},
+                .environment = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "xcb"},
+                                {"GALLIUM_DRIVER", "nonexistent"}},
+                .exitCode = 1,
                 .message = "tried xcb (DISPLAY is not set), EGL on Mesa's surfaceless platform (eglInitialize "
                            "failed: EGL_NOT_INITIALIZED)"},
-        EndCase{.name = "NoDisplayButAWaylandOneNamed", .args = {"--frames", "1"},
-                .environment = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "nowhere-0"}, {"QT_QPA_PLATFORM", nullptr},
-                                {"XDG_SESSION_TYPE", nullptr}},
-                .exitCode = 1, .message = "tried xcb (DISPLAY is not set); with neither DISPLAY nor WAYLAND_DISPLAY"},
+        EndCase{.name = "X11ChosenButOnlyAWaylandDisplayNamed", .args = {"--frames", "1"},
+                .environment = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "nowhere-0"}, {"QT_QPA_PLATFORM", "xcb"}},
+                .exitCode = 1,
+                .message = "tried xcb (DISPLAY is not set); without QT_QPA_PLATFORM, credits-render draws with no "
+                           "display server"},
 
-        // The platforms Qt would try, tried first; Qt's fallbacks kept.
+        // The platforms chosen are tried first; Qt's fallbacks kept.
         EndCase{.name = "WaylandNowhere", .args = {"--frames", "1"},
                 .environment = {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "nowhere-0"}}, .exitCode = 1,
                 .message = "tried wayland (WAYLAND_DISPLAY nowhere-0 cannot be reached"},
@@ -263,8 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"XDG_RUNTIME_DIR", "@"}},
                 .exitCode = 1, .message = "tried wayland (WAYLAND_DISPLAY nope cannot be reached)"},
         EndCase{.name = "X11Unreachable", .args = {"--frames", "1"},
-                .environment = {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", nullptr}, {"XDG_SESSION_TYPE", nullptr}},
-                .exitCode = 1, .message = "tried xcb (DISPLAY :99 cannot be reached)"},
+                .environment = {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", "xcb"}}, .exitCode = 1,
+                .message = "tried xcb (DISPLAY :99 cannot be reached)"},
         EndCase{.name = "NeitherWaylandNorX11", .args = {"--frames", "1"},
                 .environment = {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "nope"},
                                 {"XDG_RUNTIME_DIR", "@"}, {"DISPLAY", ":99"}},
@@ -278,11 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                 .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
                 .environment = {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "nowhere-0"}},
                 .needsTheTestsDisplay = true},
-        EndCase{.name = "AWaylandSessionFallsBackToX11",
-                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
-                .environment = {{"QT_QPA_PLATFORM", nullptr}, {"XDG_SESSION_TYPE", "wayland"},
-                                {"WAYLAND_DISPLAY", "nowhere-0"}},
-                .needsTheTestsDisplay = true},
+        EndCase{.name = "X11Chosen", .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = {{"QT_QPA_PLATFORM", "xcb"}}, .needsTheTestsDisplay = true},
 
         // A FIFO in place of an image: the picture is refused as a missing
         // one is, and the run goes on.
@@ -299,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
 class NoOpenGl : public ::testing::TestWithParam<std::vector<Variable>> {};
 
 TEST_P(NoOpenGl, IsAFailureWithItsReasonAndWritesNoFrame) {
-  // Without a display the driver is EGL's, whose failure is the display check's.
+  // On X11, chosen: EGL's driver, with no platform chosen, fails already
+  // in the display check (above).
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display is set";
   QTemporaryDir dir;
   ProgramSetting setting;
@@ -323,7 +344,8 @@ TEST_P(NoOpenGl, IsAFailureWithItsReasonAndWritesNoFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, NoOpenGl,
                          ::testing::Values(std::vector<Variable>{{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "offscreen"}},
-                                           std::vector<Variable>{{"GALLIUM_DRIVER", "nonexistent"}}),
+                                           std::vector<Variable>{{"GALLIUM_DRIVER", "nonexistent"},
+                                                                 {"QT_QPA_PLATFORM", "xcb"}}),
                          [](const ::testing::TestParamInfo<std::vector<Variable>>& info) {
                            return std::string(info.index == 0 ? "OffscreenPlatform" : "DriverThatDoesNotStart");
                          });
