@@ -17,15 +17,14 @@ namespace {
 
 NamesResult failed(const std::string& message) { return {{}, failure(message)}; }
 
+bool standardInputOpenNow() { return fcntl(STDIN_FILENO, F_GETFD) != -1; }
+
 std::optional<bool>& standardInputOpenAtStart() {
   static std::optional<bool> open;
   return open;
 }
 
-bool standardInputOpen() {
-  if (!standardInputOpenAtStart()) return fcntl(STDIN_FILENO, F_GETFD) != -1;
-  return *standardInputOpenAtStart();
-}
+bool standardInputOpen() { return standardInputOpenAtStart().value_or(standardInputOpenNow()); }
 
 std::string cannotRead(const std::string& path, const std::string& why) {
   return "cannot read names file " + path + ": " + why;
@@ -103,13 +102,13 @@ std::string shownNamesFile(const std::string& path) {
   return path == kStandardInputDash ? path + " (standard input)" : path;
 }
 
-void noteStandardInputAtStart() { standardInputOpenAtStart() = fcntl(STDIN_FILENO, F_GETFD) != -1; }
+void noteStandardInputAtStart() { standardInputOpenAtStart() = standardInputOpenNow(); }
 
 NamesResult readNamesFile(const std::string& path, const NamesLimits& limits) {
   const std::string shown = shownNamesFile(path);
   const bool standardInput = readsStandardInput(path);
-  int fd = STDIN_FILENO;
   if (standardInput && !standardInputOpen()) return failed(cannotRead(shown, "the standard input is closed"));
+  int fd = STDIN_FILENO;
   if (!standardInput) {
     const win::OpenedFile opened = win::openRegularFile(path);
     if (!opened.ok()) return failed(cannotRead(shown, opened.problem));
