@@ -12,6 +12,7 @@
 // the long run's inputs (up to 1 MB, make fuzz) pass it, as they pass the
 // 32767 names.
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include "fuzz_check.h"
@@ -37,7 +38,10 @@ QByteArray withoutLineEndings(QByteArray bytes) {
 void requireSameText(const QStringList& names, const QByteArray& bytes) {
   FUZZ_REQUIRE(names.size() >= 1 && names.size() <= kMaxCreditNames);
   for (const QString& name : names) FUZZ_REQUIRE(!name.contains(QLatin1Char('\n')));
-  const QString text = QString::fromUtf8(withoutLineEndings(bytes));
+  // A second byte-order mark is a name's character: it is decoded, not
+  // skipped, as the reader does.
+  QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  const QString text = decode(withoutLineEndings(bytes));
   FUZZ_REQUIRE(names.join(QLatin1Char('\n')) == text.normalized(QString::NormalizationForm_C));
 }
 
