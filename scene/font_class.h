@@ -134,6 +134,9 @@ class fontClass {
   std::int16_t lineIndex = 0;
   double flagPoints[kFlagSize][kFlagSize][3] = {};
   std::array<GLuint, 4> textures = {};
+  // The image files (as dataFilePath found them) that the latest set-up
+  // could not use: their slots hold grey stand-ins.
+  QStringList unreadImages_;
   std::array<float, 4> lightAmbient = {};
   std::array<float, 4> lightDiffuse = {};
   std::array<float, 4> lightPosition = {};

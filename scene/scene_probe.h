@@ -13,6 +13,8 @@ struct SceneProbe {
   static const FrameState& frameState(const fontClass& s) { return s.frame_; }
   static const std::vector<QString>& creditNames(const fontClass& s) { return s.creditNames; }
   static const std::array<GLuint, 4>& textures(const fontClass& s) { return s.textures; }
+  // The image files the latest set-up drew as grey stand-ins, in slot order.
+  static const QStringList& unreadImages(const fontClass& s) { return s.unreadImages_; }
   static const std::array<float, 4>& lightAmbient(const fontClass& s) { return s.lightAmbient; }
   static const std::array<float, 4>& lightDiffuse(const fontClass& s) { return s.lightDiffuse; }
   static const std::array<float, 4>& lightPosition(const fontClass& s) { return s.lightPosition; }

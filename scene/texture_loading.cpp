@@ -93,6 +93,7 @@ void uploadTexture(GLuint name, const PixelBuffer& pixels) {
 }  // namespace
 
 void fontClass::loadTextures() {
+  unreadImages_.clear();
   std::array<PixelBuffer, 4> pixels;
   for (std::size_t slot = 0; slot < pixels.size(); ++slot)
     loadImageFile(QString::fromLatin1(kTextureFiles[slot]), pixels[slot]);
@@ -110,6 +111,7 @@ bool fontClass::loadImageFile(const QString& path, PixelBuffer& buffer) {
   else error = win::pictureError(file, QStringLiteral("only BMP and MOT files are read"));
   if (loaded) return true;
   FontModule::ShowError(error);
+  unreadImages_.append(file);
   buffer = neutralPixels();
   return false;
 }

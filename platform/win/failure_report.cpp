@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <set>
 
+#include "platform/win/printable_text.h"
+
 namespace platform {
 
 void writeReportLine(std::string_view source, std::string_view text) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(source.size()), source.data(), static_cast<int>(text.size()),
-               text.data());
+  std::fprintf(stderr, "%s: %s\n", printableText(source).c_str(), printableText(text).c_str());
 }
 
 }  // namespace platform

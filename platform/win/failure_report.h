@@ -29,8 +29,8 @@ namespace platform {
 // the rest), a test or credits-render its own.
 using ReportSink = std::function<void(std::string_view source, std::string_view text)>;
 
-// "source: text" and a line feed on stderr: where a report goes when no
-// sink is set.
+// "source: text" and a line feed on stderr, each written out by
+// printableText: where a report goes when no sink is set.
 void writeReportLine(std::string_view source, std::string_view text);
 
 }  // namespace platform

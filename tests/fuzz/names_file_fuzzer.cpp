@@ -3,13 +3,16 @@
 // The properties: a file is refused with a message naming it, always
 // when it is longer than the reader's limit, or read into 1 to
 // kMaxCreditNames names, none with a line feed in it, which, written back
-// one a line in UTF-8, give the file again, but for a leading byte-order
-// mark, the carriage returns that end lines and the final line feed.
+// one a line in UTF-8, give the file again in Unicode's composed form
+// (NFC), but for a leading byte-order mark, the carriage returns that end
+// lines and the final line feed. (A line feed composes with nothing, so
+// the file composed is its lines composed.)
 //
 // The limit on bytes is smaller here than the program's 64 MiB, so that
 // the long run's inputs (up to 1 MB, make fuzz) pass it, as they pass the
 // 32767 names.
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include "fuzz_check.h"
@@ -35,7 +38,11 @@ QByteArray withoutLineEndings(QByteArray bytes) {
 void requireSameText(const QStringList& names, const QByteArray& bytes) {
   FUZZ_REQUIRE(names.size() >= 1 && names.size() <= kMaxCreditNames);
   for (const QString& name : names) FUZZ_REQUIRE(!name.contains(QLatin1Char('\n')));
-  FUZZ_REQUIRE(names.join(QLatin1Char('\n')).toUtf8() == withoutLineEndings(bytes));
+  // A second byte-order mark is a name's character: it is decoded, not
+  // skipped, as the reader does.
+  QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  const QString text = decode(withoutLineEndings(bytes));
+  FUZZ_REQUIRE(names.join(QLatin1Char('\n')) == text.normalized(QString::NormalizationForm_C));
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 //
 // The properties: --help or -h anywhere asks for the help; anything else
 // either renders with options that are all in range, or is a usage error
-// with a message.
+// with a message, which, as it is printed, is valid UTF-8 with no control
+// character.
+#include <QByteArrayView>
+#include <QString>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "fuzz_check.h"
+#include "platform/win/printable_text.h"
 #include "tools/credits_render/cli/options.h"
 
 namespace {
@@ -36,6 +40,15 @@ void requireInRange(const credits_render::RenderOptions& options) {
     FUZZ_REQUIRE(!*value || !(*value)->empty());
 }
 
+// Neither a C0 control nor DEL nor a C1 control (U+0080 to U+009F).
+void requirePrintable(const std::string& message) {
+  const std::string printed = platform::printableText(message);
+  FUZZ_REQUIRE(QByteArrayView(printed).isValidUtf8());
+  for (const QChar c : QString::fromUtf8(printed)) {
+    FUZZ_REQUIRE(c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() > 0x9F));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -47,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (line.outcome == CommandLine::Outcome::Error) {
     FUZZ_REQUIRE(line.problem.exitCode == credits_render::kExitUsage);
     FUZZ_REQUIRE(!line.problem.message.empty());
+    requirePrintable(line.problem.message);
   }
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "gl/font_module.h"
 #include "platform/win/failure_report.h"
+#include "platform/win/printable_text.h"
 #include "tools/credits_render/run/display_check.h"
 #include "tools/credits_render/run/error_sink.h"
 #include "tools/credits_render/run/progress_bar.h"
@@ -81,6 +82,7 @@ TEST(ErrorSink, WritesEachMessageOnItsOwnLineOfStderr) {
     ::testing::internal::CaptureStderr();
     FontModule::ShowError(QStringLiteral("hier in de glPrint sub ontstaat een error"));
     win::reportFailure("wglCreateContext", "device context 7 names nothing");
+    FontModule::ShowError(QStringLiteral("Cannot load the picture \"/tmp/\x1b]0;x\a\nData/Dad.BMP\""));
     said = ::testing::internal::GetCapturedStderr();
   }
   FontModule::setErrorSink({});
@@ -90,9 +92,43 @@ TEST(ErrorSink, WritesEachMessageOnItsOwnLineOfStderr) {
 
   EXPECT_EQ(said,
             "credits-render: ShowError: hier in de glPrint sub ontstaat een error\n"
-            "credits-render: wglCreateContext: device context 7 names nothing\n");
+            "credits-render: wglCreateContext: device context 7 names nothing\n"
+            "credits-render: ShowError: Cannot load the picture \"/tmp/\\x1b]0;x\\x07\\nData/Dad.BMP\"\n");
   EXPECT_EQ(drawn.back(), '\r') << "the bar was not wiped before the message";
 }
+
+struct PrintedText {
+  std::string text;
+  std::string printed;
+};
+
+void PrintTo(const PrintedText& c, std::ostream* out) { *out << c.printed; }
+
+class Printable : public ::testing::TestWithParam<PrintedText> {};
+
+TEST_P(Printable, WritesOutWhatATerminalWouldActOn) {
+  EXPECT_EQ(platform::printableText(GetParam().text), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Printable,
+    ::testing::Values(
+        // Text stands as it is, a backslash too.
+        PrintedText{"Marrow(Тавин) :) C:\\x", "Marrow(Тавин) :) C:\\x"},
+        PrintedText{"\U0001F600 \u20AC \u00A0 \u00E9", "\U0001F600 \u20AC \u00A0 \u00E9"},
+        PrintedText{"a\nb\rc\td", "a\\nb\\rc\\td"},
+        PrintedText{"\x1b[2J\a\b\x7f", "\\x1b[2J\\x07\\x08\\x7f"},
+        PrintedText{std::string("a\0b", 3), "a\\x00b"},
+        // C1 controls: U+009B is CSI to a terminal that takes them.
+        PrintedText{"\xC2\x9B" "31m \xC2\x85 \xC2\x9F", "\\u009b31m \\u0085 \\u009f"},
+        // Bytes of no valid sequence: stray, cut short, overlong, a
+        // surrogate, past U+10FFFF.
+        PrintedText{"\xFF\x80", "\\xff\\x80"},
+        PrintedText{"\xE2\x82", "\\xe2\\x82"},
+        PrintedText{"\xE2\x82x", "\\xe2\\x82x"},
+        PrintedText{"\xC0\xAF", "\\xc0\\xaf"},
+        PrintedText{"\xED\xA0\x80", "\\xed\\xa0\\x80"},
+        PrintedText{"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}));
 
 // Sets an environment variable for one scope.
 class ScopedEnvironment {
@@ -118,24 +154,29 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
+// A platform the user chose. (With none chosen, the check starts EGL and
+// sets the platform for the rest of the process: the program's own runs
+// show that, in program_run_test.cpp.)
 TEST(DisplayCheck, AcceptsTheTestsDisplayAndNamesWhatIsMissingOtherwise) {
-  ScopedEnvironment platform("QT_QPA_PLATFORM", nullptr);
   ScopedEnvironment session("XDG_SESSION_TYPE", nullptr);
   if (std::getenv("DISPLAY") != nullptr) {
+    ScopedEnvironment platform("QT_QPA_PLATFORM", "xcb");
     EXPECT_FALSE(checkDisplay()) << checkDisplay()->message;
   }
   {
     // A server is named, so drawing without one is not what was asked.
+    ScopedEnvironment platform("QT_QPA_PLATFORM", "xcb");
     ScopedEnvironment display("DISPLAY", nullptr);
     ScopedEnvironment wayland("WAYLAND_DISPLAY", "nowhere-0");
     const auto problem = checkDisplay();
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->exitCode, kExitFailure);
     EXPECT_EQ(problem->message,
-              "none of the platforms could be used: tried xcb (DISPLAY is not set); with neither DISPLAY nor "
-              "WAYLAND_DISPLAY set, credits-render draws with no display server");
+              "none of the platforms could be used: tried xcb (DISPLAY is not set); without QT_QPA_PLATFORM, "
+              "credits-render draws with no display server");
   }
   {
+    ScopedEnvironment platform("QT_QPA_PLATFORM", "xcb");
     ScopedEnvironment display("DISPLAY", ":4093");
     const auto problem = checkDisplay();
     ASSERT_TRUE(problem);

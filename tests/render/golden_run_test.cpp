@@ -21,10 +21,15 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "support/frame_difference.h"
 #include "support/golden_files.h"
 #include "support/render_program.h"
+#include "support/wayland_session.h"
 
 namespace {
 
@@ -137,29 +142,75 @@ TEST(GoldenRun, FramesOneAndHundredFiftyLookLikeTheStoredOnes) {
   if (regeneratingGoldens()) GTEST_SKIP() << "stored new frames in " << storedGolden(QString());
 }
 
-// With no display server named, EGL on Mesa's surfaceless platform draws
-// with the same llvmpipe: the frames are those of the tests' display byte
-// for byte, and the trace is the stored one.
-TEST(GoldenRun, WithNoDisplayServerTheFramesAndTraceAreThoseOfTheDisplay) {
+// Where a run with no platform chosen may find itself. In each, EGL on
+// Mesa's surfaceless platform draws with the same llvmpipe, never asking
+// for the display that is named: the frames are those drawn on the tests'
+// X display byte for byte, and the trace is the stored one.
+struct Surroundings {
+  const char* name;
+  // Set beside the tests' own variables, QT_QPA_PLATFORM removed; a value
+  // nullptr removes one, "@" stands for an empty runtime folder.
+  std::vector<std::pair<const char*, const char*>> variables;
+  // WAYLAND_DISPLAY and XDG_RUNTIME_DIR name the tests' headless Weston.
+  bool onTheTestsWeston = false;
+};
+
+void PrintTo(const Surroundings& surroundings, std::ostream* out) { *out << surroundings.name; }
+
+class NoPlatformChosen : public ::testing::TestWithParam<Surroundings> {};
+
+TEST_P(NoPlatformChosen, EglDrawsTheFramesAndTraceOfX11WhateverDisplayIsNamed) {
   if (regeneratingGoldens()) GTEST_SKIP() << "the stored files are made on a display";
-  QTemporaryDir onDisplay;
-  QTemporaryDir noServer;
-  const QStringList outputs = {"--png", "@", "--every", "149", "--trace", "@/trace.csv"};
-  runGolden(QStringList(outputs).replaceInStrings(QStringLiteral("@"), onDisplay.path()));
-  ProgramSetting setting;
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
-    setting.environment.remove(QString::fromLatin1(name));
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display to compare with";
+  const Surroundings& surroundings = GetParam();
+  QTemporaryDir emptyRuntime;
+  ProgramSetting here;
+  here.environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  for (const auto& [name, value] : surroundings.variables) {
+    if (value == nullptr) {
+      here.environment.remove(QString::fromLatin1(name));
+    } else {
+      here.environment.insert(QString::fromLatin1(name),
+                              QString::fromLatin1(value).replace(QLatin1Char('@'), emptyRuntime.path()));
+    }
   }
-  runGolden(QStringList(outputs).replaceInStrings(QStringLiteral("@"), noServer.path()), setting);
-  EXPECT_EQ(contentsOf(noServer.filePath(QStringLiteral("trace.csv"))),
+  if (surroundings.onTheTestsWeston) {
+    const std::optional<WaylandSession> session = waylandSession();
+    if (!session) GTEST_SKIP() << kNoWaylandSession;
+    here.environment.insert(QStringLiteral("WAYLAND_DISPLAY"), session->display);
+    here.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), session->runtimeDir);
+  }
+  ProgramSetting onX11;
+  onX11.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  QTemporaryDir x11Dir;
+  QTemporaryDir hereDir;
+  const QStringList outputs = {"--png", "@", "--every", "149", "--trace", "@/trace.csv"};
+  runGolden(QStringList(outputs).replaceInStrings(QStringLiteral("@"), x11Dir.path()), onX11);
+  runGolden(QStringList(outputs).replaceInStrings(QStringLiteral("@"), hereDir.path()), here);
+  EXPECT_EQ(contentsOf(hereDir.filePath(QStringLiteral("trace.csv"))),
             contentsOf(storedGolden(QStringLiteral("trace.csv"))));
-  const QStringList written = QDir(onDisplay.path()).entryList({QStringLiteral("frame-*.png")}, QDir::Files);
+  const QStringList written = QDir(x11Dir.path()).entryList({QStringLiteral("frame-*.png")}, QDir::Files);
   ASSERT_EQ(written.size(), 3);
   for (const QString& name : written) {
-    const QByteArray frame = contentsOf(noServer.filePath(name));
+    const QByteArray frame = contentsOf(hereDir.filePath(name));
     EXPECT_FALSE(frame.isEmpty()) << name;
-    EXPECT_TRUE(frame == contentsOf(onDisplay.filePath(name))) << name << " differs from the display's";
+    EXPECT_TRUE(frame == contentsOf(x11Dir.filePath(name))) << name << " differs from X11's";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Surroundings, NoPlatformChosen,
+    ::testing::Values(
+        Surroundings{"NoDisplayServer",
+                     {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"XDG_SESSION_TYPE", nullptr}}},
+        // The tests' own X display, there to be used.
+        Surroundings{"AnX11Display", {}},
+        // A Wayland session's variables with no compositor behind them.
+        Surroundings{"AWaylandDisplayWithNothingBehindIt",
+                     {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "@"},
+                      {"XDG_SESSION_TYPE", "wayland"}}},
+        // A Wayland session with only Wayland: the tests' headless Weston.
+        Surroundings{"AWaylandDisplayAndNoX11", {{"DISPLAY", nullptr}, {"XDG_SESSION_TYPE", "wayland"}}, true}),
+    [](const ::testing::TestParamInfo<Surroundings>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,9 +3,11 @@
 // they are; with --strict it draws none and fails.
 #include <gtest/gtest.h>
 
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "support/render_program.h"
 
@@ -72,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"QuestionMarks", QStringLiteral("Œuvre Straße"), 2,
                     QStringLiteral("\"Œuvre Straße\" is drawn as \"?uvre Stra?e\": Windows-1251 has no \"Œ\" "
                                    "(U+0152), drawn as \"?\"; no \"ß\" (U+00DF), drawn as \"?\"")},
+        // Control characters are drawn as their codes' glyphs, and quoted
+        // written out: an escape sequence in a names file changes nothing
+        // on the user's terminal.
+        WarningCase{"ControlCharacters", QStringLiteral("\x1b[2JCafé\r\a!"), 1,
+                    QStringLiteral("\"\\x1b[2JCafé\\r\\x07!\" is drawn as \"\\x1b[2JCafe\\r\\x07!\": Windows-1251 "
+                                   "has no \"é\" (U+00E9), drawn as \"e\"")},
         // Each character once, however often it stands in the name.
         WarningCase{"EachCharacterOnce", QStringLiteral("王王"), 1,
                     QStringLiteral("\"王王\" is drawn as \"??\": Windows-1251 has no \"王\" (U+738B), drawn as \"?\"")},
@@ -91,6 +99,54 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"NameOf257", letters(257), 1,
                     lengthWarning("Programming: ", 270, "nor is the bouncing name, 257 characters long")}),
     [](const ::testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
+
+// A letter and its accent written apart ("e" and U+0301) draw as the
+// letter written with its accent: both spellings give the same frames,
+// byte for byte, and the same warnings. Without that, the accent alone
+// would be drawn as "?" ("Cafe?", "И?о"), though the code page has "Й".
+struct Spellings {
+  const char* name;
+  QString apart;
+  QString composed;
+};
+
+void PrintTo(const Spellings& spellings, std::ostream* os) { *os << spellings.name; }
+
+class ComposedSpelling : public ::testing::TestWithParam<Spellings> {};
+
+// The frames (1 and 40) and stderr of a run that draws `name` first.
+std::pair<QByteArrayList, QString> drawn(const QString& name, const QString& dir) {
+  const QString names = dir + QStringLiteral("/names.txt");
+  writeNames(names, name, 1);
+  const QString frames = dir + QStringLiteral("/frames");
+  QDir(frames).removeRecursively();
+  const ProgramRun run =
+      runCreditsRender({"--names", names, "--frames", "40", "--every", "39", "--png", frames, "--no-progress"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  QByteArrayList written;
+  for (const QString& frame : QDir(frames).entryList(QDir::Files)) {
+    QFile file(QDir(frames).filePath(frame));
+    written << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+  }
+  EXPECT_EQ(written.size(), 2);
+  return {written, run.err};
+}
+
+TEST_P(ComposedSpelling, DrawsAsTheLetterWrittenWithItsAccent) {
+  QTemporaryDir dir;
+  const auto [apartFrames, apartSaid] = drawn(GetParam().apart, dir.path());
+  const auto [composedFrames, composedSaid] = drawn(GetParam().composed, dir.path());
+  EXPECT_TRUE(apartFrames == composedFrames) << "the frames differ";
+  EXPECT_EQ(apartSaid, composedSaid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ComposedSpelling,
+    ::testing::Values(Spellings{"LatinWithAnAccentTheCodePageLacks", QString::fromUtf8("Cafe\xCC\x81"),
+                                QString::fromUtf8("Caf\xC3\xA9")},
+                      Spellings{"CyrillicInTheCodePage", QString::fromUtf8("\xD0\x98\xCC\x86\xD0\xBE"),
+                                QString::fromUtf8("\xD0\x99\xD0\xBE")}),
+    [](const ::testing::TestParamInfo<Spellings>& info) { return std::string(info.param.name); });
 
 // Both kinds of loss of one name, then --strict: every warning becomes an
 // error, and no frame is drawn.

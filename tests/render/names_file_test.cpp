@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodFile{"\r\n", {""}},
                       GoodFile{"a\rb\n", {"a\rb"}},                    // a CR not before LF is text
                       GoodFile{" x \n", {" x "}},                      // blanks are kept
-                      GoodFile{"\xEF\xBB\xBF\xD0\x9A\xD0\xB5\n", {QStringLiteral("Ке")}}));  // BOM skipped
+                      GoodFile{"\xEF\xBB\xBF\xD0\x9A\xD0\xB5\n", {QStringLiteral("Ке")}},  // BOM skipped
+                      // Composed: "e" and U+0301 as "é", "И" and U+0306 as "Й".
+                      GoodFile{"Cafe\xCC\x81\n\xD0\x98\xCC\x86\n", {QStringLiteral("Café"), QStringLiteral("Й")}}));
 
 struct BadFile {
   QByteArray bytes;

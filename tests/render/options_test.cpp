@@ -39,6 +39,17 @@ TEST(Options, EveryOptionTakesItsValueSpacedOrAfterAnEqualsSign) {
   EXPECT_EQ(o.progress, ProgressMode::Off);
 }
 
+// "-" is a value like any other: the names reader takes it for the
+// standard input.
+TEST(Options, ADashIsTheNamesFilesValue) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--names", "-"}, {"--names=-"}}) {
+    const CommandLine line = parseCommandLine(args);
+    ASSERT_EQ(line.outcome, Outcome::Render) << line.problem.message;
+    EXPECT_EQ(*line.options.namesFile, "-");
+    EXPECT_TRUE(readsStandardInput(*line.options.namesFile));
+  }
+}
+
 TEST(Options, HelpWinsWhereverItStands) {
   EXPECT_EQ(parseCommandLine({"--frames", "0", "--help"}).outcome, Outcome::Help);
   EXPECT_EQ(parseCommandLine({"-h"}).outcome, Outcome::Help);

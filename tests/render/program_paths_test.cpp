@@ -38,13 +38,15 @@ TEST(ProgramPaths, EveryPathOptionTakesAndWritesTheBytesItIsGiven) {
   EXPECT_EQ(entriesOf(dir + "/frames-\xFF"), (std::set<std::string>{"frame-000001.png", "frame-000002.png"}));
 }
 
-TEST(ProgramPaths, AMessageNamesThePathAsItWasGiven) {
+// A byte that is no UTF-8 is written out, as a control character is: the
+// line stays text that any terminal shows as it is.
+TEST(ProgramPaths, AMessageNamesThePathWithItsOddBytesWrittenOut) {
   QTemporaryDir temporary;
-  const std::string missing = temporary.path().toStdString() + "/none-\xFF.txt";
-  const ByteRun run = runCreditsRenderWithBytes({"--names", missing});
+  const std::string dir = temporary.path().toStdString();
+  const ByteRun run = runCreditsRenderWithBytes({"--names", dir + "/none-\xFF\x9B.txt"});
   EXPECT_EQ(run.exitCode, 1) << run.err;
-  EXPECT_NE(run.err.find("cannot read names file " + missing + ": No such file or directory"), std::string::npos)
-      << run.err;
+  EXPECT_EQ(run.err, "credits-render: cannot read names file " + dir +
+                         "/none-\\xff\\x9b.txt: No such file or directory\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <iostream>
@@ -63,10 +64,10 @@ void PrintTo(const EndCase& end, std::ostream* out) { *out << end.name; }
 constexpr bool kAddressSpaceCanBeLimited = !platform::kAddressSanitized;
 
 // What the program holds before it reads the names (Qt, its platform
-// plugin, the video encoders' libraries and their threads: some 300 MiB of
-// address space) and the reader's own bound, a few times the 64 MiB it
-// reads at most.
-constexpr int kAddressSpaceKiB = 640 * 1024;
+// plugin, the GL driver that EGL has started, the video encoders'
+// libraries and their threads: some 500 MiB of address space) and the
+// reader's own bound, a few times the 64 MiB it reads at most.
+constexpr int kAddressSpaceKiB = 768 * 1024;
 
 QString shellFor(const EndCase& end) {
   QString command = QString::fromLatin1(end.shell != nullptr ? end.shell : "exec \"$@\"");
@@ -141,16 +142,23 @@ void nulBytes1GiB(const QString& dir) {
 }
 void fifo(const QString& dir) { ASSERT_EQ(mkfifo(QFile::encodeName(dir + "/fifo").constData(), 0600), 0); }
 
+// A Data folder of the program's own images but `left`.
+void dataWithout(const QString& dir, const QString& left) {
+  ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("Data")));
+  for (const QString& image : QDir(QStringLiteral("Data")).entryList(QDir::Files)) {
+    if (image == left) continue;
+    ASSERT_TRUE(QFile::link(QDir(QStringLiteral("Data")).absoluteFilePath(image), dir + "/Data/" + image));
+  }
+}
+
 // A Data folder whose Dad.BMP is a FIFO with no writer, the others the
 // program's own images.
 void dataWithAFifo(const QString& dir) {
-  ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("Data")));
-  for (const QString& image : QDir(QStringLiteral("Data")).entryList(QDir::Files)) {
-    if (image == QLatin1String("Dad.BMP")) continue;
-    ASSERT_TRUE(QFile::link(QDir(QStringLiteral("Data")).absoluteFilePath(image), dir + "/Data/" + image));
-  }
+  dataWithout(dir, QStringLiteral("Dad.BMP"));
   ASSERT_EQ(mkfifo(QFile::encodeName(dir + "/Data/Dad.BMP").constData(), 0600), 0);
 }
+
+void dataWithoutFon(const QString& dir) { dataWithout(dir, QStringLiteral("Fon.bmp")); }
 
 // A frame's file name taken by a directory.
 void frameNameTaken(const QString& dir) { ASSERT_TRUE(QDir(dir).mkpath(QStringLiteral("frames/frame-000001.png"))); }
@@ -163,6 +171,16 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{.name = "UnknownOption", .args = {"--fast"}, .exitCode = 2, .message = "--fast"},
         EndCase{.name = "MissingNamesFile", .args = {"--names", "@/none.txt"}, .exitCode = 1,
                 .message = "@/none.txt"},
+
+        // What the user typed is quoted with its control characters
+        // written out: each message stays one line, and no escape sequence
+        // reaches the terminal.
+        EndCase{.name = "ALineFeedInAValue", .args = {"--frames", "1\n2"}, .exitCode = 2,
+                .message = "--frames wants a whole number of at least 1, not '1\\n2'"},
+        EndCase{.name = "AnEscapeInAnOption", .args = {"--x\x1b[2J"}, .exitCode = 2,
+                .message = "unknown option '--x\\x1b[2J' (see --help)"},
+        EndCase{.name = "ControlCharactersInAPath", .args = {"--names", "@/a\r\x07\tb.txt"}, .exitCode = 1,
+                .message = "cannot read names file @/a\\r\\x07\\tb.txt: No such file or directory"},
         EndCase{.name = "UnwritableTrace", .args = {"--trace", "@/no/such/dir/t.csv"}, .exitCode = 1,
                 .message = "@/no/such/dir/t.csv"},
         EndCase{.name = "UnwritableFrames", .args = {"--png", "@/t.csv/frames", "--trace", "@/t.csv"},
@@ -189,6 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
                 .message = "names file /dev/stdin has more than 32767 names"},
         EndCase{.name = "NamesFromAPipe", .args = {"--names", "/dev/stdin", "--frames", "1", "--size", "32x24"},
                 .shell = "printf 'One\\nTwo\\n' | exec \"$@\""},
+        // "-" is the standard input too; a line too long for the column
+        // shows that the name was read.
+        EndCase{.name = "NamesFromAPipeAsDash", .args = {"--names", "-", "--frames", "1", "--size", "32x24"},
+                .shell = "printf '%0300d\\n' 0 | exec \"$@\"",
+                .message = "warning: names file - (standard input), line 1: its credit line"},
+        // The standard input the program was started with, never a
+        // descriptor that took its number since.
+        EndCase{.name = "NamesFromAClosedStandardInput", .args = {"--names", "/dev/stdin"},
+                .shell = "exec \"$@\" 0<&-", .exitCode = 1,
+                .message = "cannot read names file /dev/stdin: the standard input is closed"},
+        EndCase{.name = "NamesFromAClosedStandardInputAsDash", .args = {"--names", "-"},
+                .shell = "exec \"$@\" 0<&-", .exitCode = 1,
+                .message = "cannot read names file - (standard input): the standard input is closed"},
 
         // Special files are never opened, so never waited on.
         EndCase{.name = "NamesFromADevice", .args = {"--names", "/dev/zero"}, .exitCode = 1,
@@ -205,25 +236,48 @@ INSTANTIATE_TEST_SUITE_P(
                 .prepare = frameNameTaken, .exitCode = 1,
                 .message = "cannot write frame image @/frames/frame-000001.png: Is a directory"},
 
-        // With no display server named, EGL draws without one; when it
-        // cannot either, the one line names all that was tried.
+        // With no platform chosen, EGL draws without a display server,
+        // whatever display is named; when it cannot, the one line says so.
         EndCase{.name = "NoDisplayServer", .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
                 .environment = kNoDisplayServer},
-        EndCase{.name = "NoDisplayServerNorEglVendor", .args = {"--frames", "1"},
-                .environment = withNoDisplayServer({"__EGL_VENDOR_LIBRARY_FILENAMES", "@/none.json"}),
+        EndCase{.name = "OnlyAWaylandDisplayWithNothingBehindIt",
+                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "@"},
+                                {"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", nullptr}}},
+        EndCase{.name = "AnX11DisplayThatCannotBeReached",
+                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", nullptr}}},
+        EndCase{.name = "AnEmptyPlatformChoosesNone",
+                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", ""}}},
+        EndCase{.name = "NoEglVendor", .args = {"--frames", "1"},
+                .environment = {{"__EGL_VENDOR_LIBRARY_FILENAMES", "@/none.json"}, {"QT_QPA_PLATFORM", nullptr}},
                 .exitCode = 1,
-                .message = "tried xcb (DISPLAY is not set), EGL on Mesa's surfaceless platform (the EGL library "
-                           "offers no EGL_MESA_platform_surfaceless)"},
-        EndCase{.name = "NoDisplayServerNorEglDriver", .args = {"--frames", "1"},
-                .environment = withNoDisplayServer({"GALLIUM_DRIVER", "nonexistent"}), .exitCode = 1,
+                .message = "OpenGL could not be used without a display server: EGL on Mesa's surfaceless platform "
+                           "(the EGL library offers no EGL_MESA_platform_surfaceless); QT_QPA_PLATFORM=xcb or "
+                           "wayland draws on a display server instead"},
+        EndCase{.name = "NoEglDriver", .args = {"--frames", "1"},
+                .environment = {{"GALLIUM_DRIVER", "nonexistent"}, {"QT_QPA_PLATFORM", nullptr}}, .exitCode = 1,
+                .message = "EGL on Mesa's surfaceless platform (eglInitialize failed: EGL_NOT_INITIALIZED)"},
+
+        // A platform chosen with no display server named at all: EGL
+        // draws as well, and when it cannot, the line names all tried.
+        EndCase{.name = "X11ChosenWithNoDisplayServer",
+                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = withNoDisplayServer({"QT_QPA_PLATFORM", "xcb"})},
+        EndCase{.name = "X11ChosenWithNoDisplayServerNorEgl", .args = {"--frames", "1"},
+                .environment = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "xcb"},
+                                {"GALLIUM_DRIVER", "nonexistent"}},
+                .exitCode = 1,
                 .message = "tried xcb (DISPLAY is not set), EGL on Mesa's surfaceless platform (eglInitialize "
                            "failed: EGL_NOT_INITIALIZED)"},
-        EndCase{.name = "NoDisplayButAWaylandOneNamed", .args = {"--frames", "1"},
-                .environment = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "nowhere-0"}, {"QT_QPA_PLATFORM", nullptr},
-                                {"XDG_SESSION_TYPE", nullptr}},
-                .exitCode = 1, .message = "tried xcb (DISPLAY is not set); with neither DISPLAY nor WAYLAND_DISPLAY"},
+        EndCase{.name = "X11ChosenButOnlyAWaylandDisplayNamed", .args = {"--frames", "1"},
+                .environment = {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "nowhere-0"}, {"QT_QPA_PLATFORM", "xcb"}},
+                .exitCode = 1,
+                .message = "tried xcb (DISPLAY is not set); without QT_QPA_PLATFORM, credits-render draws with no "
+                           "display server"},
 
-        // The platforms Qt would try, tried first; Qt's fallbacks kept.
+        // The platforms chosen are tried first; Qt's fallbacks kept.
         EndCase{.name = "WaylandNowhere", .args = {"--frames", "1"},
                 .environment = {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "nowhere-0"}}, .exitCode = 1,
                 .message = "tried wayland (WAYLAND_DISPLAY nowhere-0 cannot be reached"},
@@ -232,8 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"XDG_RUNTIME_DIR", "@"}},
                 .exitCode = 1, .message = "tried wayland (WAYLAND_DISPLAY nope cannot be reached)"},
         EndCase{.name = "X11Unreachable", .args = {"--frames", "1"},
-                .environment = {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", nullptr}, {"XDG_SESSION_TYPE", nullptr}},
-                .exitCode = 1, .message = "tried xcb (DISPLAY :99 cannot be reached)"},
+                .environment = {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", "xcb"}}, .exitCode = 1,
+                .message = "tried xcb (DISPLAY :99 cannot be reached)"},
         EndCase{.name = "NeitherWaylandNorX11", .args = {"--frames", "1"},
                 .environment = {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "nope"},
                                 {"XDG_RUNTIME_DIR", "@"}, {"DISPLAY", ":99"}},
@@ -247,11 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                 .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
                 .environment = {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "nowhere-0"}},
                 .needsTheTestsDisplay = true},
-        EndCase{.name = "AWaylandSessionFallsBackToX11",
-                .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
-                .environment = {{"QT_QPA_PLATFORM", nullptr}, {"XDG_SESSION_TYPE", "wayland"},
-                                {"WAYLAND_DISPLAY", "nowhere-0"}},
-                .needsTheTestsDisplay = true},
+        EndCase{.name = "X11Chosen", .args = {"--frames", "1", "--size", "32x24", "--trace", "@/t.csv"},
+                .environment = {{"QT_QPA_PLATFORM", "xcb"}}, .needsTheTestsDisplay = true},
 
         // A FIFO in place of an image: the picture is refused as a missing
         // one is, and the run goes on.
@@ -268,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
 class NoOpenGl : public ::testing::TestWithParam<std::vector<Variable>> {};
 
 TEST_P(NoOpenGl, IsAFailureWithItsReasonAndWritesNoFrame) {
-  // Without a display the driver is EGL's, whose failure is the display check's.
+  // On X11, chosen: EGL's driver, with no platform chosen, fails already
+  // in the display check (above).
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display is set";
   QTemporaryDir dir;
   ProgramSetting setting;
@@ -292,7 +344,8 @@ TEST_P(NoOpenGl, IsAFailureWithItsReasonAndWritesNoFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, NoOpenGl,
                          ::testing::Values(std::vector<Variable>{{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "offscreen"}},
-                                           std::vector<Variable>{{"GALLIUM_DRIVER", "nonexistent"}}),
+                                           std::vector<Variable>{{"GALLIUM_DRIVER", "nonexistent"},
+                                                                 {"QT_QPA_PLATFORM", "xcb"}}),
                          [](const ::testing::TestParamInfo<std::vector<Variable>>& info) {
                            return std::string(info.index == 0 ? "OffscreenPlatform" : "DriverThatDoesNotStart");
                          });
@@ -327,6 +380,47 @@ TEST(ProgramRun, TheScenesErrorReportsGoToStderrAndRenderingGoesOn) {
   }
   EXPECT_EQ(readTrace(trace).rows.size(), 4u);
 }
+
+// With --strict a grey stand-in is no result either: each image that
+// cannot be read is reported as it is without, then the run fails before
+// its first frame.
+struct UnreadImages {
+  const char* name;
+  Preparation prepare;  // in the working directory; nullptr: no Data folder
+  int count;
+  const char* counted;  // as the last line counts them
+};
+
+void PrintTo(const UnreadImages& images, std::ostream* out) { *out << images.name; }
+
+class StrictImages : public ::testing::TestWithParam<UnreadImages> {};
+
+TEST_P(StrictImages, AnImageThatCannotBeReadIsAFailureAndNoFrameIsDrawn) {
+  const UnreadImages& images = GetParam();
+  QTemporaryDir dir;
+  if (images.prepare != nullptr) images.prepare(dir.path());
+  ProgramSetting setting;
+  setting.workingDirectory = dir.path();
+  const QString frames = dir.filePath(QStringLiteral("frames"));
+  const ProgramRun run = runCreditsRender({"--strict", "--frames", "3", "--size", "32x24", "--png", frames}, setting);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  const QStringList lines = run.errLines();
+  ASSERT_EQ(lines.size(), images.count + 1) << run.err;
+  const QRegularExpression report(QStringLiteral("^credits-render: ShowError: Cannot load the picture "));
+  EXPECT_EQ(lines.filter(report).size(), images.count) << run.err;
+  EXPECT_EQ(lines.back(), QStringLiteral("credits-render: --strict: %1 of the scene could not be read; no frame was "
+                                         "drawn")
+                              .arg(QLatin1String(images.counted)));
+  EXPECT_TRUE(QDir(frames).entryList(QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, StrictImages,
+                         ::testing::Values(UnreadImages{"NoDataFolder", nullptr, 4, "4 images"},
+                                           UnreadImages{"OneMissing", dataWithoutFon, 1, "1 image"},
+                                           UnreadImages{"OneIsAFifo", dataWithAFifo, 1, "1 image"}),
+                         [](const ::testing::TestParamInfo<UnreadImages>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(ProgramRun, ANamesFileReachesTheScene) {
   QTemporaryDir dir;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/process/process_run.h"
+#include "tools/credits_render/cli/names_file.h"
 #include "tools/credits_render/cli/options.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/run/display_check.h"
@@ -15,6 +16,7 @@ using namespace credits_render;
 
 int main(int argc, char** argv) {
   platform::ProcessRun run;
+  noteStandardInputAtStart();
   const CommandLine line = parseCommandLine(argc, argv);
   switch (line.outcome) {
     case CommandLine::Outcome::Help:

@@ -51,12 +51,17 @@ void NameLines::endLine() {
   if (lines_ == 1 && line_.startsWith(kByteOrderMark)) line_.remove(0, kByteOrderMark.size());
   if (line_.endsWith('\r')) line_.chop(1);
   if (invalidLine_ == 0) {
-    QString name = decode_.decode(line_);
+    const QString name = decode_.decode(line_);
     if (decode_.hasError()) {
       invalidLine_ = lines_;
       names_.clear();
     } else {
-      names_.append(std::move(name));
+      // The code page has a code for a letter with its accent, not for
+      // the accent alone: "e" and U+0301 would draw as "e?", where the
+      // same name written with "é" draws as the base letter (and "и" with
+      // U+0306 as "и?" where "й" is in the code page). Composed, both
+      // spellings of a name draw alike.
+      names_.append(name.normalized(QString::NormalizationForm_C));
     }
   }
   line_.clear();

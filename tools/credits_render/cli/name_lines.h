@@ -24,7 +24,8 @@ class NameLines {
   bool tooMany() const { return tooMany_; }
   // The first line (from 1) that is not valid UTF-8; 0 when all are.
   qsizetype invalidLine() const { return invalidLine_; }
-  // Every name once finish() was called, if none of the above went wrong.
+  // Every name once finish() was called, if none of the above went wrong,
+  // each in Unicode's composed form (NFC).
   const QStringList& names() const { return names_; }
 
  private:

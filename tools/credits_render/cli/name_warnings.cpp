@@ -1,13 +1,14 @@
 #include "tools/credits_render/cli/name_warnings.h"
 
 #include "scene/name_losses.h"
+#include "tools/credits_render/cli/names_file.h"
 
 namespace credits_render {
 
 std::vector<std::string> nameWarnings(const QStringList& names, const std::string& path) {
   std::vector<std::string> warnings;
   for (qsizetype k = 0; k < names.size(); ++k) {
-    const std::string where = "names file " + path + ", line " + std::to_string(k + 1) + ": ";
+    const std::string where = "names file " + shownNamesFile(path) + ", line " + std::to_string(k + 1) + ": ";
     for (const QString& loss : lossDescriptions(nameLosses(names.at(k), k))) {
       warnings.push_back(where + loss.toStdString());
     }

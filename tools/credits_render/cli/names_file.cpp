@@ -1,5 +1,6 @@
 #include "tools/credits_render/cli/names_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,15 @@ namespace credits_render {
 namespace {
 
 NamesResult failed(const std::string& message) { return {{}, failure(message)}; }
+
+bool standardInputOpenNow() { return fcntl(STDIN_FILENO, F_GETFD) != -1; }
+
+std::optional<bool>& standardInputOpenAtStart() {
+  static std::optional<bool> open;
+  return open;
+}
+
+bool standardInputOpen() { return standardInputOpenAtStart().value_or(standardInputOpenNow()); }
 
 std::string cannotRead(const std::string& path, const std::string& why) {
   return "cannot read names file " + path + ": " + why;
@@ -86,20 +96,30 @@ NamesResult namesOf(const NameLines& lines, const std::string& path, int maxName
 
 }  // namespace
 
+bool readsStandardInput(const std::string& path) { return path == kStandardInputPath || path == kStandardInputDash; }
+
+std::string shownNamesFile(const std::string& path) {
+  return path == kStandardInputDash ? path + " (standard input)" : path;
+}
+
+void noteStandardInputAtStart() { standardInputOpenAtStart() = standardInputOpenNow(); }
+
 NamesResult readNamesFile(const std::string& path, const NamesLimits& limits) {
-  const bool standardInput = path == kStandardInputPath;
+  const std::string shown = shownNamesFile(path);
+  const bool standardInput = readsStandardInput(path);
+  if (standardInput && !standardInputOpen()) return failed(cannotRead(shown, "the standard input is closed"));
   int fd = STDIN_FILENO;
   if (!standardInput) {
     const win::OpenedFile opened = win::openRegularFile(path);
-    if (!opened.ok()) return failed(cannotRead(path, opened.problem));
+    if (!opened.ok()) return failed(cannotRead(shown, opened.problem));
     fd = opened.fd;
   }
   const InputDescriptor input(fd, !standardInput);
-  if (auto problem = lengthProblem(input.get(), path, limits.maxBytes)) return failed(*problem);
+  if (auto problem = lengthProblem(input.get(), shown, limits.maxBytes)) return failed(*problem);
   NameLines lines(limits.maxNames);
-  if (auto problem = readInto(lines, input.get(), path, limits.maxBytes)) return failed(*problem);
+  if (auto problem = readInto(lines, input.get(), shown, limits.maxBytes)) return failed(*problem);
   lines.finish();
-  return namesOf(lines, path, limits.maxNames);
+  return namesOf(lines, shown, limits.maxNames);
 }
 
 QStringList handOverArray(const QStringList& names) {

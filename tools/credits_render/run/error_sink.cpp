@@ -5,6 +5,7 @@
 
 #include "gl/font_module.h"
 #include "platform/win/failure_report.h"
+#include "platform/win/printable_text.h"
 #include "tools/credits_render/run/progress_bar.h"
 
 namespace credits_render {
@@ -12,8 +13,9 @@ namespace {
 
 void sayOnStderr(ProgressBar* progress, std::string_view source, std::string_view text) {
   if (progress != nullptr) progress->clearLine();
-  std::fprintf(stderr, "credits-render: %.*s: %.*s\n", static_cast<int>(source.size()), source.data(),
-               static_cast<int>(text.size()), text.data());
+  // A file's name in the text is the user's, control characters and all.
+  std::fprintf(stderr, "credits-render: %s: %s\n", platform::printableText(source).c_str(),
+               platform::printableText(text).c_str());
 }
 
 void reportErrorsOnStderr(ProgressBar* progress) {

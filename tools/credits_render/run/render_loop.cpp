@@ -50,6 +50,15 @@ std::optional<Problem> noOpenGl() {
                  "\" platform: no rendering context could be made, so no frame was drawn");
 }
 
+// The scene draws a grey stand-in for an image it cannot read (its
+// report names the file and why); with --strict that is no run's result.
+std::optional<Problem> strictAboutImages(const RenderOptions& options, const OffscreenAbout& about) {
+  const qsizetype unread = SceneProbe::unreadImages(about.scene()).size();
+  if (!options.strict || unread == 0) return std::nullopt;
+  return failure("--strict: " + std::to_string(unread) + (unread == 1 ? " image" : " images") +
+                 " of the scene could not be read; no frame was drawn");
+}
+
 }  // namespace
 
 int renderCredits(const RenderOptions& options) {
@@ -73,6 +82,7 @@ int renderCredits(const RenderOptions& options) {
   OffscreenAbout about(QSize(options.width, options.height), handOverArray(names.names));
   about.open();
   std::optional<Problem> problem = noOpenGl();
+  if (!problem) problem = strictAboutImages(options, about);
   if (!problem) problem = renderFrames(options, about, outputs);
   if (!problem) problem = outputs.finish(options.frames);
   if (!problem) return kExitOk;
