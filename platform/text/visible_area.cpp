@@ -5,8 +5,6 @@
 namespace platform {
 namespace {
 
-// Rounding between this arithmetic and GL's stays far inside a pixel.
-constexpr double kMarginPixels = 1.0;
 constexpr double kNearestW = 1e-6;
 
 // The part of `a` that `b` covers; empty (zero width or height) when none.
@@ -61,10 +59,10 @@ bool VisibleArea::leavesOut(const ObjectBox& box, double shiftX) const {
     if (!(clip[3] > kNearestW)) return false;
     const double windowX = windowCoordinate(clip[0], clip[3], viewport_[0], viewport_[2]);
     const double windowY = windowCoordinate(clip[1], clip[3], viewport_[1], viewport_[3]);
-    left = left && windowX < area_[0] - kMarginPixels;
-    right = right && windowX > area_[0] + area_[2] + kMarginPixels;
-    below = below && windowY < area_[1] - kMarginPixels;
-    above = above && windowY > area_[1] + area_[3] + kMarginPixels;
+    left = left && landsBelow(windowX, area_[0]);
+    right = right && landsAbove(windowX, area_[0] + area_[2]);
+    below = below && landsBelow(windowY, area_[1]);
+    above = above && landsAbove(windowY, area_[1] + area_[3]);
   }
   return left || right || below || above;
 }

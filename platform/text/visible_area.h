@@ -23,6 +23,18 @@ inline double windowCoordinate(double clip, double w, GLint origin, GLint size) 
   return origin + (clip / w + 1.0) * size / 2.0;
 }
 
+// How far past an edge of the area a window position reckoned here must
+// land before GL can put no fragment beyond it, for the texts' glyphs and
+// the credits column's lines alike: the rounding between this arithmetic
+// (doubles) and GL's (floats, then fixed-point window positions) stays far
+// inside a pixel, and two leave room to spare.
+inline constexpr double kBesideMarginPixels = 2.0;
+
+// Whether `position` lies more than the margin below (or left of) `edge`,
+// or above (or right of) it.
+inline bool landsBelow(double position, double edge) { return position < edge - kBesideMarginPixels; }
+inline bool landsAbove(double position, double edge) { return position > edge + kBesideMarginPixels; }
+
 // An axis-aligned box in object coordinates.
 struct ObjectBox {
   std::array<GLfloat, 3> low{};
@@ -34,8 +46,8 @@ class VisibleArea {
   // The area as GL has it now.
   static VisibleArea current();
 
-  // True when every corner of `box`, moved `shiftX` along x, lands more
-  // than a pixel beside the area, all on the same side. False when any
+  // True when every corner of `box`, moved `shiftX` along x, lands beyond
+  // the margin beside the area, all on the same side. False when any
   // corner is at or behind the eye: it has no window position to compare.
   bool leavesOut(const ObjectBox& box, double shiftX) const;
 
