@@ -94,7 +94,7 @@ void fontClass::drawCodes(const std::uint8_t* codes, int count) {
 void fontClass::drawGlyphRun(const std::uint8_t* codes, int count) {
   if (count == 0) return;
   const auto base = static_cast<GLuint>(fontBase);
-  if (platform::drawOutlineGlyphs(base, codes, count)) return;
+  if (platform::drawOutlineGlyphs(base, codes, count).drawn) return;
   glPushAttrib(GL_LIST_BIT);
   glListBase(base);
   glCallLists(count, GL_UNSIGNED_BYTE, codes);
