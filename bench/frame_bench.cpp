@@ -42,7 +42,10 @@
 // (scene/font_class.h). Those four stay as they are: only the lists that
 // are still glyph lists are replaced by FTGL's. They are in place before the scene's
 // first frame, so the header the scene keeps (header_cache.h), copied by
-// its first unlit frame, is drawn with FTGL's glyphs.
+// its first unlit frame, is drawn with FTGL's glyphs. Glyphs called as
+// lists cannot say where they may be clipped at the far plane, so the
+// FTGL scene's frames draw the backdrop and overlay lists where ours put
+// back their copy (background_cache.h).
 #include <GL/gl.h>
 
 #include <QApplication>

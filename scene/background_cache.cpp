@@ -40,6 +40,26 @@ void popMatrix(GLenum mode) {
   glPopMatrix();
 }
 
+// The parts of `area` outside `hole`, none overlapping another: the rows
+// below and above the hole across the whole area, and the columns left and
+// right of it beside the hole. Empty parts are left out.
+std::vector<platform::WindowBox> piecesAround(const std::array<GLint, 4>& area, const platform::WindowBox& hole) {
+  const GLint left = area[0], bottom = area[1], right = area[0] + area[2], top = area[1] + area[3];
+  const GLint holeLeft = std::clamp(hole[0], left, right), holeRight = std::clamp(hole[0] + hole[2], left, right);
+  const GLint holeBottom = std::clamp(hole[1], bottom, top), holeTop = std::clamp(hole[1] + hole[3], bottom, top);
+  const std::array<platform::WindowBox, 4> pieces{{
+      {left, bottom, right - left, holeBottom - bottom},
+      {left, holeTop, right - left, top - holeTop},
+      {left, holeBottom, holeLeft - left, holeTop - holeBottom},
+      {holeRight, holeBottom, right - holeRight, holeTop - holeBottom},
+  }};
+  std::vector<platform::WindowBox> kept;
+  for (const platform::WindowBox& piece : pieces) {
+    if (piece[2] > 0 && piece[3] > 0) kept.push_back(piece);
+  }
+  return kept;
+}
+
 }  // namespace
 
 bool BackgroundCache::Key::operator==(const Key& other) const {
@@ -68,15 +88,18 @@ bool BackgroundCache::currentKey(GLfloat overlayAlpha, Key& key) {
   return key.viewport[2] > 0 && key.viewport[3] > 0;
 }
 
-bool BackgroundCache::putBack(GLfloat overlayAlpha, const std::function<void()>& drawLists) {
+bool BackgroundCache::putBack(GLfloat overlayAlpha, const platform::DepthOneArea& drawnAtDepthOne,
+                              const std::function<void()>& drawLists) {
   setLastCopiedBack(false);
+  lastSparedABox_ = false;
   Key key;
-  if (!mayServe() || !currentKey(overlayAlpha, key)) return false;
+  if (drawnAtDepthOne.isAnywhere() || !mayServe() || !currentKey(overlayAlpha, key)) return false;
   const Copy* copy = find(key);
   if (copy == nullptr) copy = make(key, drawLists);
   if (copy == nullptr) return false;
-  draw(*copy);
+  draw(*copy, drawnAtDepthOne);
   setLastCopiedBack(true);
+  lastSparedABox_ = !drawnAtDepthOne.isNowhere();
   return true;
 }
 
@@ -144,11 +167,10 @@ bool BackgroundCache::drawInto(const Copy& copy, const std::function<void()>& dr
 
 // The viewport covered at depth 1.0, each pixel taking the copy's texel at
 // its centre as it is: no blending, no filter, the texture replacing the
-// colour. The depth test keeps it off what the frame has drawn so far.
-void BackgroundCache::draw(const Copy& copy) {
+// colour. The depth test keeps it off what the frame has drawn so far;
+// the scissor test, where something was spared, off the spared box.
+void BackgroundCache::draw(const Copy& copy, const platform::DepthOneArea& spared) {
   const Key& key = copy.key;
-  const GLfloat left = static_cast<GLfloat>(key.viewport[0]) / static_cast<GLfloat>(copy.width);
-  const GLfloat bottom = static_cast<GLfloat>(key.viewport[1]) / static_cast<GLfloat>(copy.height);
   GLint mode = GL_MODULATE;
   glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
   const bool blend = glIsEnabled(GL_BLEND) == GL_TRUE;
@@ -159,6 +181,32 @@ void BackgroundCache::draw(const Copy& copy) {
   pushIdentity(GL_TEXTURE);
   pushIdentity(GL_PROJECTION);
   pushIdentity(GL_MODELVIEW);
+  if (spared.isNowhere()) {
+    drawQuad(copy);
+  } else {
+    platform::WindowBox scissor{};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+    glEnable(GL_SCISSOR_TEST);
+    for (const platform::WindowBox& piece : piecesAround(key.viewport, spared.box())) {
+      glScissor(piece[0], piece[1], piece[2], piece[3]);
+      drawQuad(copy);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+  }
+  popMatrix(GL_TEXTURE);
+  popMatrix(GL_PROJECTION);
+  popMatrix(GL_MODELVIEW);
+  glMatrixMode(static_cast<GLenum>(matrixMode));
+  if (blend) glEnable(GL_BLEND);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+}
+
+// The whole viewport, at depth 1.0, with the identity for every matrix.
+void BackgroundCache::drawQuad(const Copy& copy) {
+  const Key& key = copy.key;
+  const GLfloat left = static_cast<GLfloat>(key.viewport[0]) / static_cast<GLfloat>(copy.width);
+  const GLfloat bottom = static_cast<GLfloat>(key.viewport[1]) / static_cast<GLfloat>(copy.height);
   glBegin(GL_QUADS);
   glTexCoord2f(left, bottom);
   glVertex3f(-1.0F, -1.0F, 1.0F);
@@ -169,10 +217,4 @@ void BackgroundCache::draw(const Copy& copy) {
   glTexCoord2f(left, 1.0F);
   glVertex3f(-1.0F, 1.0F, 1.0F);
   glEnd();
-  popMatrix(GL_TEXTURE);
-  popMatrix(GL_PROJECTION);
-  popMatrix(GL_MODELVIEW);
-  glMatrixMode(static_cast<GLenum>(matrixMode));
-  if (blend) glEnable(GL_BLEND);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
 }

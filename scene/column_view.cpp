@@ -19,8 +19,6 @@ constexpr double kBottom = -1.0;
 constexpr double kTop = 2.0;
 constexpr double kBack = -1.0;
 constexpr double kFront = 1.0;
-// Rounding between this arithmetic and GL's stays far inside a pixel.
-constexpr double kMarginPixels = 2.0;
 // A corner this close to the eye plane, or behind it, has no window
 // position to compare: the line is taken as shown.
 constexpr double kNearestW = 1e-6;
@@ -67,7 +65,7 @@ bool ColumnView::windowSpan(int line, int glyphs, double& lowest, double& highes
 bool ColumnView::mayShow(int line, int glyphs) const {
   double lowest = 0.0, highest = 0.0;
   if (!windowSpan(line, glyphs, lowest, highest)) return true;
-  return highest >= band_[1] - kMarginPixels && lowest <= band_[1] + band_[3] + kMarginPixels;
+  return !platform::landsBelow(highest, band_[1]) && !platform::landsAbove(lowest, band_[1] + band_[3]);
 }
 
 bool ColumnView::belowBandFrom(int line) const {
@@ -77,5 +75,5 @@ bool ColumnView::belowBandFrom(int line) const {
   double lowest = 0.0, highest = 0.0;
   // The longest text that can be printed; a longer one draws nothing.
   if (!windowSpan(line, PrintCodes::kBufferBytes, lowest, highest)) return false;
-  return highest < band_[1] - kMarginPixels;
+  return platform::landsBelow(highest, band_[1]);
 }

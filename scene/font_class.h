@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/text/depth_one_area.h"
 #include "platform/win/windows_types.h"
 #include "scene/background_cache.h"
 #include "scene/dynamic_number.h"
@@ -119,6 +120,7 @@ class fontClass {
   void drawBouncingName();
   void moveBouncingName();
   void drawBackdropAndOverlay();
+  void drawListsWithin(const platform::WindowBox& box, const std::function<void()>& drawOverlay);
   void fadeOverlay();
   const QString& creditName(std::int32_t index) const;
 
@@ -152,6 +154,10 @@ class fontClass {
   HeaderCache headerCache_;
   // The backdrop and overlay on the untouched pixels (background_cache.h).
   BackgroundCache backgroundCache_;
+  // Where the texts this frame drew since its clear may have put fragments
+  // at depth 1.0, which the backdrop's copy keeps off (see renderAll).
+  // Nowhere as each frame starts.
+  platform::DepthOneArea textsAtDepthOne_;
 
   // Sees every string glPrint is asked to draw; set only by tests.
   std::function<void(const QString&)> printWatcher_;

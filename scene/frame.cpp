@@ -69,7 +69,14 @@ void setColumnScissor(double ratio) {
 
 }  // namespace
 
+// Only the texts can put a fragment at depth 1.0 before the backdrop,
+// where its copy would take it for the cleared picture: the header's
+// labels stand at most 18.2 deep and its frames 4.8, the spheres 9, all
+// well inside the far plane at 20 (openGLcontrolClass). The bouncing name
+// recedes to 19.3 and turns, so that its far end crosses the far plane and
+// is clipped there, at depth 1.0.
 void fontClass::renderAll() {
+  textsAtDepthOne_ = {};
   const bool headerRestored = headerCache_.restore();
   if (!headerRestored) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_BLEND);
@@ -107,9 +114,11 @@ void fontClass::renderAll() {
 }
 
 // From the copy kept for this overlay alpha where one serves
-// (background_cache.h), else from the lists. Either way the state ends as
-// the lists leave it: the backdrop's texture bound at its hand-over, the
-// overlay's after it, with the overlay's colour current.
+// (background_cache.h), else from the lists; where a text may have drawn
+// at depth 1.0, from the lists within a box around it, the copy beside it.
+// Either way the state ends as the lists leave it: the backdrop's texture
+// bound at its hand-over, the overlay's after it, with the overlay's
+// colour current.
 void fontClass::drawBackdropAndOverlay() {
   const double alpha = frame_.overlayAlpha;
   const auto drawOverlay = [alpha] {
@@ -125,16 +134,36 @@ void fontClass::drawBackdropAndOverlay() {
     drawOverlay();
   };
   // A copy is one alpha's as GL takes it, a single float.
-  if (backgroundCache_.putBack(static_cast<GLfloat>(alpha), drawLists)) {
-    glBindTexture(GL_TEXTURE_2D, textures[2]);
+  if (!backgroundCache_.putBack(static_cast<GLfloat>(alpha), textsAtDepthOne_, drawLists)) {
+    glCallList(kBackdropList);
     handOver(FramePart::Backdrop);
-    glBindTexture(GL_TEXTURE_2D, textures[3]);
-    glColor4d(1.0, 1.0, 1.0, alpha);
+    drawOverlay();
     return;
   }
-  glCallList(kBackdropList);
+  if (!textsAtDepthOne_.isNowhere()) {
+    drawListsWithin(textsAtDepthOne_.box(), drawOverlay);
+    return;
+  }
+  glBindTexture(GL_TEXTURE_2D, textures[2]);
   handOver(FramePart::Backdrop);
+  glBindTexture(GL_TEXTURE_2D, textures[3]);
+  glColor4d(1.0, 1.0, 1.0, alpha);
+}
+
+// The two lists, clipped to `box` by the scissor test, which is off at
+// each hand-over; the scissor box is left as it was.
+void fontClass::drawListsWithin(const platform::WindowBox& box, const std::function<void()>& drawOverlay) {
+  platform::WindowBox kept{};
+  glGetIntegerv(GL_SCISSOR_BOX, kept.data());
+  glScissor(box[0], box[1], box[2], box[3]);
+  glEnable(GL_SCISSOR_TEST);
+  glCallList(kBackdropList);
+  glDisable(GL_SCISSOR_TEST);
+  handOver(FramePart::Backdrop);
+  glEnable(GL_SCISSOR_TEST);
   drawOverlay();
+  glDisable(GL_SCISSOR_TEST);
+  glScissor(kept[0], kept[1], kept[2], kept[3]);
 }
 
 void fontClass::handOver(FramePart part) {

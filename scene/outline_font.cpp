@@ -86,7 +86,12 @@ void fontClass::drawCodes(const std::uint8_t* codes, int count) {
     const bool sceneList = k < count && base + codes[k] <= kSceneLists;
     if (k < count && !sceneList) continue;
     drawGlyphRun(codes + runStart, k - runStart);
-    if (sceneList) glCallList(base + codes[k]);
+    if (sceneList) {
+      glCallList(base + codes[k]);
+      // What the list draws cannot be told here; the backdrop's own lies
+      // on the far plane.
+      textsAtDepthOne_.addAnywhere();
+    }
     runStart = k + 1;
   }
 }
@@ -94,7 +99,13 @@ void fontClass::drawCodes(const std::uint8_t* codes, int count) {
 void fontClass::drawGlyphRun(const std::uint8_t* codes, int count) {
   if (count == 0) return;
   const auto base = static_cast<GLuint>(fontBase);
-  if (platform::drawOutlineGlyphs(base, codes, count)) return;
+  const platform::OutlineDraw draw = platform::drawOutlineGlyphs(base, codes, count);
+  if (draw.drawn) {
+    textsAtDepthOne_.add(draw.depthOne);
+    return;
+  }
+  // Glyphs called as lists say nothing of where they land.
+  textsAtDepthOne_.addAnywhere();
   glPushAttrib(GL_LIST_BIT);
   glListBase(base);
   glCallLists(count, GL_UNSIGNED_BYTE, codes);

@@ -38,6 +38,7 @@ struct SceneProbe {
   static void drawHeaderEveryFrame(fontClass& s) { s.headerCache_.drawEveryFrame(); }
   static bool backgroundCopiedBack(const fontClass& s) { return s.backgroundCache_.lastCopiedBack(); }
   static void drawBackgroundEveryFrame(fontClass& s) { s.backgroundCache_.drawEveryFrame(); }
+  static bool backgroundSparedABox(const fontClass& s) { return s.backgroundCache_.lastSparedABox(); }
 
   // The text printer itself, for the outline font's tests.
   static void glPrint(fontClass& s, const QString& text) { s.glPrint(text); }

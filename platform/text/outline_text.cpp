@@ -85,6 +85,15 @@ std::optional<VisibleArea> areaForLeavingOut() {
   return VisibleArea::current();
 }
 
+void noteDepthOne(const BoxLanding& landing, DepthOneArea& depthOne) {
+  if (!landing.mayReachDepthOne) return;
+  if (!landing.inFront) {
+    depthOne.addAnywhere();
+    return;
+  }
+  depthOne.add(landing.left, landing.bottom, landing.right, landing.top);
+}
+
 }  // namespace
 
 KeptGlyph keptGlyph(const glyphs::GlyphMesh& mesh, GLfloat advance) {
@@ -108,20 +117,25 @@ void keepOutlineGlyphs(GLuint listBase, std::vector<KeptGlyph> glyphs) {
 
 void forgetOutlineGlyphs(GLuint listBase) { blocks().erase({win::wglGetCurrentContext(), listBase}); }
 
-bool drawOutlineGlyphs(GLuint listBase, const std::uint8_t* codes, int count) {
+OutlineDraw drawOutlineGlyphs(GLuint listBase, const std::uint8_t* codes, int count) {
   const auto found = blocks().find({win::wglGetCurrentContext(), listBase});
-  if (found == blocks().end()) return false;
+  if (found == blocks().end()) return {};
   const std::vector<KeptGlyph>& glyphs = found->second;
   for (int k = 0; k < count; ++k) {
-    if (codes[k] >= glyphs.size()) return false;
+    if (codes[k] >= glyphs.size()) return {};
   }
   static TextArrays text;
   text.clear();
   const std::optional<VisibleArea> area = areaForLeavingOut();
+  OutlineDraw draw{true, area ? DepthOneArea() : DepthOneArea::anywhere()};
   GLfloat penX = 0.0F;
   for (int k = 0; k < count; ++k) {
     const KeptGlyph& glyph = glyphs[codes[k]];
-    text.add(glyph, penX, !area || !area->leavesOut(glyph.box, penX));
+    const BoxLanding landing = area ? area->land(glyph.box, penX) : BoxLanding{};
+    const bool shown = !landing.outside;
+    text.add(glyph, penX, shown);
+    // A glyph with no triangles (a space) draws nothing wherever it is.
+    if (shown && !glyph.triangles.empty()) noteDepthOne(landing, draw.depthOne);
     penX += glyph.advance;
   }
   if (!text.indices.empty()) {
@@ -130,7 +144,7 @@ bool drawOutlineGlyphs(GLuint listBase, const std::uint8_t* codes, int count) {
   }
   leaveNormal(text);
   for (int k = 0; k < count; ++k) glTranslatef(glyphs[codes[k]].advance, 0.0F, 0.0F);
-  return true;
+  return draw;
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "glyphs/glyph_mesh.h"
+#include "platform/text/depth_one_area.h"
 #include "platform/text/visible_area.h"
 #include "platform/win/windows_types.h"
 
@@ -44,10 +45,20 @@ void keepOutlineGlyphs(GLuint listBase, std::vector<KeptGlyph> glyphs);
 // Lets the block go; its lists are deleted or hold something else now.
 void forgetOutlineGlyphs(GLuint listBase);
 
+// What drawOutlineGlyphs did.
+struct OutlineDraw {
+  // False, with nothing drawn, when the lists must be called instead.
+  bool drawn = false;
+  // Where the glyphs it drew may have put fragments at depth 1.0: from
+  // their boxes, or anywhere while no area can be told (a list being
+  // compiled, feedback, selection).
+  DepthOneArea depthOne;
+};
+
 // Draws codes[0 .. count - 1] as glCallLists would with the list base set
 // to listBase, when the current context has that block kept and every code
 // lies in it: the strips, the current normal and the matrix end as the
-// lists leave them. False, with nothing drawn, otherwise.
-bool drawOutlineGlyphs(GLuint listBase, const std::uint8_t* codes, int count);
+// lists leave them.
+OutlineDraw drawOutlineGlyphs(GLuint listBase, const std::uint8_t* codes, int count);
 
 }  // namespace platform

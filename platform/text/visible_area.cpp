@@ -1,12 +1,12 @@
 #include "platform/text/visible_area.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
 
-// Rounding between this arithmetic and GL's stays far inside a pixel.
-constexpr double kMarginPixels = 1.0;
 constexpr double kNearestW = 1e-6;
 
 // The part of `a` that `b` covers; empty (zero width or height) when none.
@@ -48,25 +48,55 @@ VisibleArea VisibleArea::current() {
     glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
     area.area_ = intersection(area.viewport_, scissor);
   }
+  glGetDoublev(GL_DEPTH_RANGE, area.depthRange_.data());
   return area;
 }
 
-bool VisibleArea::leavesOut(const ObjectBox& box, double shiftX) const {
+// Each test on a corner's clip coordinates below is linear in them, and
+// they are an affine image of the box, so a test that holds at every
+// corner holds all over the box, and one that holds at none nowhere.
+BoxLanding VisibleArea::land(const ObjectBox& box, double shiftX) const {
+  // Window depth runs from the near plane's to the far plane's as z / w
+  // runs from -1 to 1: depth = middle + half * z / w.
+  const double middle = (depthRange_[0] + depthRange_[1]) / 2.0;
+  const double half = (depthRange_[1] - depthRange_[0]) / 2.0;
+  BoxLanding landing;
+  landing.inFront = true;
+  landing.left = landing.bottom = std::numeric_limits<double>::infinity();
+  landing.right = landing.top = -std::numeric_limits<double>::infinity();
   bool left = true, right = true, below = true, above = true;
+  bool pastNear = true, pastFar = true;
   for (int corner = 0; corner < 8; ++corner) {
     const double x = (corner & 1 ? box.high[0] : box.low[0]) + shiftX;
     const double y = corner & 2 ? box.high[1] : box.low[1];
     const double z = corner & 4 ? box.high[2] : box.low[2];
     const Vector4 clip = transform(clipFromObject_, {x, y, z, 1.0});
-    if (!(clip[3] > kNearestW)) return false;
+    // depth >= 1 - margin, times w: for w above 0 the same test. A point
+    // past the near or the far plane meets it as the fragments clipped
+    // there, at that plane's depth, do.
+    landing.mayReachDepthOne =
+        landing.mayReachDepthOne || half * clip[2] + (middle - 1.0 + kDepthOneMargin) * clip[3] >= 0.0;
+    // Past a plane by more than GL's rounding of the clip coordinates.
+    const double slack = 2.0 * kDepthOneMargin * std::max(std::abs(clip[2]) + std::abs(clip[3]), 1.0);
+    pastNear = pastNear && clip[2] + clip[3] < -slack;
+    pastFar = pastFar && clip[2] - clip[3] > slack;
+    if (!(clip[3] > kNearestW)) {
+      landing.inFront = false;
+      continue;
+    }
     const double windowX = windowCoordinate(clip[0], clip[3], viewport_[0], viewport_[2]);
     const double windowY = windowCoordinate(clip[1], clip[3], viewport_[1], viewport_[3]);
-    left = left && windowX < area_[0] - kMarginPixels;
-    right = right && windowX > area_[0] + area_[2] + kMarginPixels;
-    below = below && windowY < area_[1] - kMarginPixels;
-    above = above && windowY > area_[1] + area_[3] + kMarginPixels;
+    left = left && landsBelow(windowX, area_[0]);
+    right = right && landsAbove(windowX, area_[0] + area_[2]);
+    below = below && landsBelow(windowY, area_[1]);
+    above = above && landsAbove(windowY, area_[1] + area_[3]);
+    landing.left = std::min(landing.left, windowX);
+    landing.right = std::max(landing.right, windowX);
+    landing.bottom = std::min(landing.bottom, windowY);
+    landing.top = std::max(landing.top, windowY);
   }
-  return left || right || below || above;
+  landing.outside = pastNear || pastFar || (landing.inFront && (left || right || below || above));
+  return landing;
 }
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "gl/font_module.h"
 #include "glyph_lists.h"
 #include "platform/text/outline_text.h"
+#include "platform/text/visible_area.h"
 #include "platform/win/device_context.h"
 #include "platform/win/version_query.h"
 #include "scene/font_class.h"
@@ -291,6 +292,74 @@ TEST_F(TextPrinting, GlyphsBesideThePictureAreLeftOutWithThePictureUnchanged) {
     EXPECT_FALSE(listed == shootColumnText([] {}, shots[k])) << "nothing of the text is in the picture";
     EXPECT_TRUE(drawn[k] == listed);
   }
+}
+
+// A text that crosses the far plane is clipped there, and the fragments
+// cut off at it are stored at depth 1.0, the cleared picture's. The fast
+// path says where fragments so deep may lie (platform/text/depth_one_area.h);
+// GL's own depth test is the ground truth: against a depth cleared to half
+// the margin below 1.0, GL_GREATER lets through only the fragments deeper
+// than that, and every one must lie inside the box the text gave, none
+// where it gave none. The name as the frame turns it, under the scene's
+// projection (far plane at 20).
+struct FarPlaneShot {
+  const char* name;
+  float z;
+  float angle;
+  bool crosses;
+};
+
+TEST_F(TextPrinting, ATextSaysWhereItMayLieAtDepthOne) {
+  const FarPlaneShot shots[] = {{"facing, well in front", -12.0F, 0.0F, false},
+                                {"receding, its far end across the plane", -19.3F, 10.0F, true},
+                                {"turned away, across the plane", -14.0F, 70.0F, true},
+                                {"wholly past the plane", -21.0F, 0.0F, false}};
+  const QByteArray text = "Marrow(Tavin) :)";
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45.0, static_cast<double>(viewport[2]) / viewport[3], 0.1, 20.0);
+  glMatrixMode(GL_MODELVIEW);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_GREATER);
+  glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
+  glClearDepth(1.0 - platform::VisibleArea::kDepthOneMargin / 2.0);
+  glColor3f(1.0F, 1.0F, 1.0F);
+  const auto fontBase = static_cast<GLuint>(SceneProbe::fontBase(scene_));
+  for (const FarPlaneShot& shot : shots) {
+    SCOPED_TRACE(shot.name);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glTranslatef(-2.0F, 0.0F, shot.z);
+    glRotatef(shot.angle, 0.0F, 1.0F, 0.0F);
+    const platform::OutlineDraw draw = platform::drawOutlineGlyphs(
+        fontBase, reinterpret_cast<const std::uint8_t*>(text.constData()), static_cast<int>(text.size()));
+    ASSERT_TRUE(draw.drawn);
+    ASSERT_FALSE(draw.depthOne.isAnywhere());
+    std::vector<GLubyte> red(static_cast<std::size_t>(viewport[2]) * static_cast<std::size_t>(viewport[3]));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, viewport[2], viewport[3], GL_RED, GL_UNSIGNED_BYTE, red.data());
+    const platform::WindowBox box = draw.depthOne.box();
+    int deep = 0, outside = 0;
+    for (std::size_t k = 0; k < red.size(); ++k) {
+      if (red[k] == 0) continue;
+      ++deep;
+      const int x = static_cast<int>(k % static_cast<std::size_t>(viewport[2]));
+      const int y = static_cast<int>(k / static_cast<std::size_t>(viewport[2]));
+      const bool inside = !draw.depthOne.isNowhere() && x >= box[0] && x < box[0] + box[2] && y >= box[1] &&
+                          y < box[1] + box[3];
+      outside += !inside;
+    }
+    EXPECT_EQ(outside, 0) << "of " << deep << " pixels this deep";
+    EXPECT_EQ(deep > 0, shot.crosses);
+    EXPECT_EQ(draw.depthOne.isNowhere(), !shot.crosses);
+  }
+  glDepthFunc(GL_LEQUAL);
+  glClearDepth(1.0);
 }
 
 // The frame's texts are drawn with a texture bound and a single texture

@@ -117,14 +117,22 @@ TEST(FrameGlContract, EveryPartLeavesWhatItsRowSaysForTheNext) {
       parts.push_back(part);
     });
     // The first frame after a set-up, the second (whose header is drawn
-    // and stored), and the third (whose header is copied back).
-    for (int frame = 1; frame <= 3; ++frame) {
-      SCOPED_TRACE(frame);
+    // and stored), and the third (whose header is copied back); then on to
+    // the first whose backdrop is copied beside a box, where the bouncing
+    // name may have been clipped at the far plane, and drawn from the
+    // lists inside it.
+    std::size_t frames = 0;
+    bool spared = false;
+    while (frames < 3 || (!spared && frames < 200)) {
+      ++frames;
+      SCOPED_TRACE(frames);
       setUp.scene.renderAll();
+      spared = spared || SceneProbe::backgroundSparedABox(setUp.scene);
     }
     SceneProbe::watchParts(setUp.scene, nullptr);
+    EXPECT_TRUE(spared);
     // Every part of every frame was seen, in the table's order.
-    ASSERT_EQ(parts.size(), 3 * (table.size() - 1));
+    ASSERT_EQ(parts.size(), frames * (table.size() - 1));
     for (std::size_t k = 0; k < parts.size(); ++k) EXPECT_EQ(parts[k], table[1 + k % (table.size() - 1)].part) << k;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     setUp.scene.Initialize();
