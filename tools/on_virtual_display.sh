@@ -31,6 +31,10 @@ if [ "${1:-}" = "--window-manager" ]; then
   shift 2
 fi
 
+# How long the compositor and the window manager may take to start, in
+# seconds: under a whole suite's load that is far longer than the fraction
+# of a second they take on an idle machine.
+START_WAIT=60
 SCREEN=${VIRTUAL_SCREEN:-1280x1024x24}
 WAYLAND_SCREEN=${VIRTUAL_WAYLAND_SCREEN:-1024x768}
 work=$(mktemp -d -t credits-display.XXXXXX)
@@ -71,15 +75,14 @@ start_weston() {
     --width="${WAYLAND_SCREEN%x*}" --height="${WAYLAND_SCREEN#*x}" --socket="$socket" --debug --idle-time=0 \
     --log="$work/weston.log" </dev/null >/dev/null 2>&1 &
   compositor=$!
-  local tries=0
+  local deadline=$((SECONDS + START_WAIT))
   until [ -S "$runtime/$socket" ]; do
-    if ! kill -0 "$compositor" 2>/dev/null || [ "$tries" -ge 100 ]; then
+    if ! kill -0 "$compositor" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
       echo "on_virtual_display.sh: the headless compositor (weston) did not start:" >&2
       cat "$work/weston.log" >&2 || true
       exit 1
     fi
     sleep 0.1
-    tries=$((tries + 1))
   done
   export CREDITS_WAYLAND_DISPLAY="$socket" CREDITS_WAYLAND_RUNTIME_DIR="$runtime"
 }
@@ -119,9 +122,9 @@ export DISPLAY=":$number"
 if [ -n "$window_manager" ]; then
   "$window_manager" >"$work/manager.log" 2>&1 &
   manager=$!
-  for _ in $(seq 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
-    if ! kill -0 "$manager" 2>/dev/null; then break; fi
+  deadline=$((SECONDS + START_WAIT))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if ! kill -0 "$manager" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then break; fi
     sleep 0.05
   done
   if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then

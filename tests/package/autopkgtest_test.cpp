@@ -54,7 +54,7 @@ TEST(Autopkgtests, EachPassesAgainstTheMadePackages) {
     const ProgramRun run = runProgram(script, {}, setting);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     if (!test.allowsStderr) {
-      EXPECT_EQ(run.err, QString()) << "on standard error";
+      EXPECT_TRUE(run.err.isEmpty()) << "on standard error:\n" << run.err;
     }
   }
 }
