@@ -152,6 +152,8 @@ void dataWithAFifo(const QString& dir) {
   ASSERT_EQ(mkfifo(QFile::encodeName(dir + "/Data/Dad.BMP").constData(), 0600), 0);
 }
 
+void plainFile(const QString& dir) { writeFile(dir + "/plain", "plain"); }
+
 // A frame's file name taken by a directory.
 void frameNameTaken(const QString& dir) { ASSERT_TRUE(QDir(dir).mkpath(QStringLiteral("frames/frame-000001.png"))); }
 
@@ -165,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                 .message = "@/none.txt"},
         EndCase{.name = "UnwritableTrace", .args = {"--trace", "@/no/such/dir/t.csv"}, .exitCode = 1,
                 .message = "@/no/such/dir/t.csv"},
-        EndCase{.name = "UnwritableFrames", .args = {"--png", "@/t.csv/frames", "--trace", "@/t.csv"},
-                .exitCode = 1, .message = "@/t.csv/frames"},
+        EndCase{.name = "UnwritableFrames", .args = {"--png", "@/plain/frames"}, .prepare = plainFile,
+                .exitCode = 1, .message = "cannot write frame images to @/plain/frames: Not a directory"},
 
         // Names files of any size: refused by their length before a byte
         // is read, or, read from a stream, at the first byte over the limit

@@ -62,7 +62,7 @@ std::vector<std::int64_t> chooseSheetFrames(std::int64_t lastFrame, int maxCells
 }
 
 ContactSheet::ContactSheet(std::string path, std::int64_t lastFrame)
-    : path_(std::move(path)), frames_(chooseSheetFrames(lastFrame, kMaxCells)) {}
+    : path_(std::move(path)), file_(path_), frames_(chooseSheetFrames(lastFrame, kMaxCells)) {}
 
 std::optional<Problem> ContactSheet::open() { return checkWritableFile(path_, "contact sheet"); }
 
@@ -100,8 +100,21 @@ QImage ContactSheet::compose() const {
   return sheet;
 }
 
-std::optional<Problem> ContactSheet::finish() {
-  return writePngFile(path_, compose(), kSheetCompression, "contact sheet");
+std::optional<Problem> ContactSheet::failed(const std::string& reason) const {
+  return failure("cannot write contact sheet " + path_ + ": " + reason);
 }
+
+std::optional<Problem> ContactSheet::finish() {
+  auto why = file_.create();
+  if (!why) why = writePngFile(file_.path(), compose(), kSheetCompression);
+  return why ? failed(*why) : std::nullopt;
+}
+
+std::optional<Problem> ContactSheet::commit() {
+  const auto why = file_.commit();
+  return why ? failed(*why) : std::nullopt;
+}
+
+void ContactSheet::discard() { file_.discard(); }
 
 }  // namespace credits_render

@@ -1,7 +1,8 @@
 // The outputs of a run, each a FrameOutput, in the order they open: the
 // trace, the frame images, the contact sheet, the video. Each frame is
 // handed to every one of them; the progress bar follows the frames drawn,
-// or with a video the frames encoded.
+// or with a video the frames encoded. The outputs are all finished before
+// any is put in place, so that a run that fails can remove them all.
 #pragma once
 
 #include <QImage>
@@ -30,14 +31,16 @@ class OutputList {
   // nullptr when the run shows no bar.
   ProgressBar* progressBar() { return progress_ ? &*progress_ : nullptr; }
 
-  void begin(std::int64_t frame, const FrameState& state);
+  std::optional<Problem> begin(std::int64_t frame, const FrameState& state);
   // Whether any output needs the frame's image: reading it back costs.
   bool wantsImage(std::int64_t frame) const;
   // image is null when wantsImage said no.
   std::optional<Problem> add(std::int64_t frame, const QImage& image);
   // Finishes the video first, then ends the bar's line, then finishes
-  // the other outputs in their order.
+  // the other outputs in their order; then puts each in its place.
   std::optional<Problem> finish(std::int64_t framesDone);
+  // After a problem: removes what every output made.
+  void discard();
 
   // Reports a problem on a line of its own, clear of the bar.
   void report(const Problem& problem);

@@ -15,6 +15,7 @@
 #include "tools/credits_render/run/error_sink.h"
 #include "tools/credits_render/run/offscreen_about.h"
 #include "tools/credits_render/run/output_list.h"
+#include "tools/credits_render/run/path_clashes.h"
 
 namespace credits_render {
 namespace {
@@ -34,7 +35,7 @@ std::optional<Problem> renderFrames(const RenderOptions& options, OffscreenAbout
   std::size_t nextReopening = 0;
   for (std::int64_t frame = 1; frame <= options.frames; ++frame) {
     if (reopensBefore(options, nextReopening, frame)) about.reopen();
-    outputs.begin(frame, SceneProbe::frameState(about.scene()));
+    if (auto problem = outputs.begin(frame, SceneProbe::frameState(about.scene()))) return problem;
     if (!about.drawFrame()) return failure("frame " + std::to_string(frame) + " was not drawn");
     const QImage image = outputs.wantsImage(frame) ? about.grabFrame() : QImage();
     if (auto problem = outputs.add(frame, image)) return problem;
@@ -50,9 +51,23 @@ std::optional<Problem> noOpenGl() {
                  "\" platform: no rendering context could be made, so no frame was drawn");
 }
 
+// The frames, then the outputs finished with them.
+std::optional<Problem> drawAndFinish(const RenderOptions& options, const QStringList& names, OutputList& outputs) {
+  const ErrorsOnStderr errors(outputs.progressBar());
+  OffscreenAbout about(QSize(options.width, options.height), handOverArray(names));
+  about.open();
+  if (auto problem = noOpenGl()) return problem;
+  if (auto problem = renderFrames(options, about, outputs)) return problem;
+  return outputs.finish(options.frames);
+}
+
 }  // namespace
 
 int renderCredits(const RenderOptions& options) {
+  if (auto problem = findPathClash(options, imagesTheRunReads())) {
+    report(*problem);
+    return problem->exitCode;
+  }
   const NamesResult names = namesOf(options);
   if (names.problem) {
     report(*names.problem);
@@ -65,19 +80,15 @@ int renderCredits(const RenderOptions& options) {
     }
   }
   OutputList outputs(options, showsProgress(options.progress, isatty(STDERR_FILENO) == 1));
-  if (auto problem = outputs.open()) {
+  std::optional<Problem> problem = outputs.open();
+  if (!problem) problem = drawAndFinish(options, names.names, outputs);
+  if (problem) {
+    // Nothing is left of a run that could not do its work.
+    outputs.discard();
     outputs.report(*problem);
     return problem->exitCode;
   }
-  const ErrorsOnStderr errors(outputs.progressBar());
-  OffscreenAbout about(QSize(options.width, options.height), handOverArray(names.names));
-  about.open();
-  std::optional<Problem> problem = noOpenGl();
-  if (!problem) problem = renderFrames(options, about, outputs);
-  if (!problem) problem = outputs.finish(options.frames);
-  if (!problem) return kExitOk;
-  outputs.report(*problem);
-  return problem->exitCode;
+  return kExitOk;
 }
 
 }  // namespace credits_render
