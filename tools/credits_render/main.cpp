@@ -14,6 +14,7 @@
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/run/display_check.h"
 #include "tools/credits_render/run/render_loop.h"
+#include "tools/credits_render/run/stop_signals.h"
 
 using namespace credits_render;
 
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
     case CommandLine::Outcome::Render:
       break;
   }
+  // Before any thread is started, so that every thread leaves the stop
+  // signals to the one that waits for them.
+  stop_signals::catchStopSignals();
   if (const auto why = platform::scaleFactorProblem()) {
     report(failure(*why));
     return kExitFailure;

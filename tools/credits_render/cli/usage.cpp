@@ -50,8 +50,11 @@ std::string usageText() {
          "A path is taken byte for byte, in whatever encoding it was written. No output may be\n"
          "the file of another output, of the names or of an image the run reads.\n"
          "Each output is written under a temporary name and put in place once the run is done:\n"
-         "a run that fails (a file, a directory or the display) leaves none of them.\n"
-         "Exit status: 0 done, 1 failure, 2 bad command line.\n";
+         "a run that fails (a file, a directory or the display) leaves none of them. SIGINT,\n"
+         "SIGTERM or SIGHUP stops the drawing after the frame being drawn, and the outputs are\n"
+         "finished with the frames drawn; a second signal ends the run at once, and the outputs\n"
+         "not yet finished are removed.\n"
+         "Exit status: 0 done, 1 failure, 2 bad command line, 129 SIGHUP, 130 SIGINT, 143 SIGTERM.\n";
 }
 
 }  // namespace credits_render

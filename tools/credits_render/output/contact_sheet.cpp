@@ -80,6 +80,14 @@ std::optional<Problem> ContactSheet::add(std::int64_t frame, const QImage& image
   return std::nullopt;
 }
 
+void ContactSheet::drawingStopped(std::int64_t lastFrame, const std::function<QImage()>& lastImage) {
+  if (!thumbnails_.empty() && thumbnails_.back().first == lastFrame) return;
+  // The cell of a chosen frame that was not drawn goes to the last one.
+  frames_.erase(std::upper_bound(frames_.begin(), frames_.end(), lastFrame), frames_.end());
+  frames_.push_back(lastFrame);
+  add(lastFrame, lastImage());
+}
+
 QImage ContactSheet::compose() const {
   const Grid grid = gridFor(thumbnails_);
   QImage sheet(kMargin + grid.columns * (grid.cellWidth + kMargin), kMargin + grid.rows * (grid.cellHeight + kMargin),

@@ -32,6 +32,9 @@ class ContactSheet final : public FrameOutput {
   bool wantsImage(std::int64_t frame) const override;
   // Keeps a thumbnail of a chosen frame; other frames are ignored.
   std::optional<Problem> add(std::int64_t frame, const QImage& image) override;
+  // A run stopped early: the chosen frames drawn so far, and the last
+  // frame drawn.
+  void drawingStopped(std::int64_t lastFrame, const std::function<QImage()>& lastImage) override;
   // Composes the sheet and writes it under a temporary name.
   std::optional<Problem> finish() override;
   std::optional<Problem> commit() override;

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "scene/frame_state.h"
@@ -48,6 +49,10 @@ class FrameOutput {
   virtual bool wantsImage(std::int64_t /*frame*/) const { return false; }
   // The frame as drawn, for each frame that wantsImage said yes to.
   virtual std::optional<Problem> add(std::int64_t /*frame*/, const QImage& /*image*/) { return std::nullopt; }
+  // The drawing stopped before the frames asked for (a stop signal):
+  // lastFrame is the last one drawn, and lastImage reads it back, for an
+  // output that wants it now.
+  virtual void drawingStopped(std::int64_t /*lastFrame*/, const std::function<QImage()>& /*lastImage*/) {}
   // After the last frame: writes what is left and completes the file,
   // still under its temporary name (staged_file.h).
   virtual std::optional<Problem> finish() = 0;

@@ -60,6 +60,10 @@ std::optional<Problem> OutputList::add(std::int64_t frame, const QImage& image) 
   return std::nullopt;
 }
 
+void OutputList::drawingStopped(std::int64_t lastFrame, const std::function<QImage()>& lastImage) {
+  for (const auto& output : outputs_) output->drawingStopped(lastFrame, lastImage);
+}
+
 std::optional<Problem> OutputList::finish(std::int64_t framesDone) {
   // The encoder may still be the queue's frames behind the drawing: the
   // bar counts them down, and ends once the video is complete.

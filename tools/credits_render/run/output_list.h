@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +37,8 @@ class OutputList {
   bool wantsImage(std::int64_t frame) const;
   // image is null when wantsImage said no.
   std::optional<Problem> add(std::int64_t frame, const QImage& image);
+  // The drawing stopped after lastFrame, before the frames asked for.
+  void drawingStopped(std::int64_t lastFrame, const std::function<QImage()>& lastImage);
   // Finishes the video first, then ends the bar's line, then finishes
   // the other outputs in their order; then puts each in its place.
   std::optional<Problem> finish(std::int64_t framesDone);

@@ -16,6 +16,7 @@
 #include "tools/credits_render/run/offscreen_about.h"
 #include "tools/credits_render/run/output_list.h"
 #include "tools/credits_render/run/path_clashes.h"
+#include "tools/credits_render/run/stop_signals.h"
 
 namespace credits_render {
 namespace {
@@ -31,14 +32,18 @@ bool reopensBefore(const RenderOptions& options, std::size_t& next, std::int64_t
   return true;
 }
 
-std::optional<Problem> renderFrames(const RenderOptions& options, OffscreenAbout& about, OutputList& outputs) {
+// Frame after frame, until the last or until a stop signal; `drawn`
+// counts the frames handed to the outputs.
+std::optional<Problem> renderFrames(const RenderOptions& options, OffscreenAbout& about, OutputList& outputs,
+                                    std::int64_t& drawn) {
   std::size_t nextReopening = 0;
-  for (std::int64_t frame = 1; frame <= options.frames; ++frame) {
+  for (std::int64_t frame = 1; frame <= options.frames && stop_signals::stopSignal() == 0; ++frame) {
     if (reopensBefore(options, nextReopening, frame)) about.reopen();
     if (auto problem = outputs.begin(frame, SceneProbe::frameState(about.scene()))) return problem;
     if (!about.drawFrame()) return failure("frame " + std::to_string(frame) + " was not drawn");
     const QImage image = outputs.wantsImage(frame) ? about.grabFrame() : QImage();
     if (auto problem = outputs.add(frame, image)) return problem;
+    drawn = frame;
   }
   return std::nullopt;
 }
@@ -51,14 +56,44 @@ std::optional<Problem> noOpenGl() {
                  "\" platform: no rendering context could be made, so no frame was drawn");
 }
 
-// The frames, then the outputs finished with them.
+std::string framesText(std::int64_t count) { return std::to_string(count) + (count == 1 ? " frame" : " frames"); }
+
+// The one line of a run that a signal stopped: how many frames its
+// outputs keep.
+void sayWhereStopped(OutputList& outputs, std::int64_t drawn, std::int64_t asked) {
+  const int signal = stop_signals::stopSignal();
+  const std::string kept = drawn < asked ? "stopped after frame " + std::to_string(drawn) + " of " +
+                                               std::to_string(asked) + "; the outputs keep the " + framesText(drawn) +
+                                               " drawn"
+                                         : "came after the last frame; the outputs keep all " + framesText(drawn);
+  outputs.report(Problem{stop_signals::kExitBase + signal, stop_signals::nameOf(signal) + ": " + kept});
+}
+
+// The frames, then the outputs finished with the frames drawn. A run that
+// a signal stops says so before its outputs are finished, which may take
+// a while; one stopped before its first frame has nothing to keep: a
+// problem of the signal's status, so that its outputs are removed.
 std::optional<Problem> drawAndFinish(const RenderOptions& options, const QStringList& names, OutputList& outputs) {
   const ErrorsOnStderr errors(outputs.progressBar());
+  stop_signals::drawingBegins();
   OffscreenAbout about(QSize(options.width, options.height), handOverArray(names));
   about.open();
   if (auto problem = noOpenGl()) return problem;
-  if (auto problem = renderFrames(options, about, outputs)) return problem;
-  return outputs.finish(options.frames);
+  std::int64_t drawn = 0;
+  if (auto problem = renderFrames(options, about, outputs, drawn)) return problem;
+  const bool stoppedEarly = drawn < options.frames;
+  if (stoppedEarly) {
+    const int signal = stop_signals::stopSignal();
+    if (drawn == 0) {
+      return Problem{stop_signals::kExitBase + signal,
+                     stop_signals::nameOf(signal) + ": stopped before the first frame; no output is kept"};
+    }
+    sayWhereStopped(outputs, drawn, options.frames);
+    outputs.drawingStopped(drawn, [&about] { return about.grabFrame(); });
+  }
+  if (auto problem = outputs.finish(drawn)) return problem;
+  if (stop_signals::stopSignal() != 0 && !stoppedEarly) sayWhereStopped(outputs, drawn, options.frames);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -88,7 +123,8 @@ int renderCredits(const RenderOptions& options) {
     outputs.report(*problem);
     return problem->exitCode;
   }
-  return kExitOk;
+  const int signal = stop_signals::stopSignal();
+  return signal == 0 ? kExitOk : stop_signals::kExitBase + signal;
 }
 
 }  // namespace credits_render
