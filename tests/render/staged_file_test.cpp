@@ -146,6 +146,19 @@ TEST(StagedFile, WritesInPlaceWhatIsNoRegularFileOrIsReachedThroughDev) {
   EXPECT_EQ(entriesOf(dir), QStringList{"fifo"});
 }
 
+// Replacing a file needs only its folder's permission; a file that may
+// not be written is refused as opening it would be.
+TEST(StagedFile, AFileThatMayNotBeWrittenIsRefusedAndStays) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  QTemporaryDir dir;
+  const std::string target = dir.filePath("locked.csv").toStdString();
+  writeFile(target, "old");
+  ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+  StagedFile file(target);
+  EXPECT_EQ(file.create(), std::optional<std::string>("Permission denied"));
+  EXPECT_EQ(entriesOf(dir), QStringList{"locked.csv"});
+}
+
 TEST(StagedFile, AFolderThatTakesNoFileIsTheSystemsReason) {
   QTemporaryDir dir;
   StagedFile file(dir.filePath("missing/out.csv").toStdString());

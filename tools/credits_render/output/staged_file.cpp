@@ -71,6 +71,9 @@ std::optional<std::string> StagedFile::create() {
     inPlace_ = true;
     return std::nullopt;
   }
+  // Renaming needs only the folder's permission: a file that may not be
+  // written stays as it would if it were opened.
+  if (exists && access(target_.c_str(), W_OK) != 0) return std::string(std::strerror(errno));
   const std::string target = exists ? resolved(target_) : target_;
   for (;;) {
     const std::string temporary = temporaryName(target);
