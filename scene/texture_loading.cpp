@@ -17,11 +17,9 @@
 #include "platform/files/picture_loader.h"
 #include "scene/about_view.h"
 #include "scene/font_class.h"
+#include "scene/texture_files.h"
 
 namespace {
-
-constexpr std::array<const char*, 4> kTextureFiles = {"Data\\Dad.BMP", "Data\\OpenGL.bmp", "Data\\Fon.bmp",
-                                                      "Data\\Envroll.bmp"};
 
 constexpr qint64 kMotHeaderBytes = 8;
 constexpr std::uint8_t kNeutralGrey = 128;

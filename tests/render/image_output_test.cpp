@@ -161,6 +161,7 @@ TEST(ContactSheet, SaveWritesAPngOfTheComposedSheet) {
   sheet.add(1, solid(10, 10, qRgb(200, 0, 0)));
   sheet.add(2, solid(10, 10, qRgb(0, 200, 0)));
   ASSERT_FALSE(sheet.finish());
+  ASSERT_FALSE(sheet.commit());
   EXPECT_EQ(QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32), sheet.compose());
 }
 

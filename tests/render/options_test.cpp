@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--size", "465X291"}, "not '465X291'"},
         BadLine{{"--every", "2"}, "--every needs --png"},
         BadLine{{"--png", "d", "--every", "0"}, "--every wants a whole number of at least 1"},
+        BadLine{{"--replace-frames"}, "--replace-frames needs --png"},
         BadLine{{"--reopen-at", "0"}, "--reopen-at wants frame numbers of at least 1 separated by commas, not '0'"},
         BadLine{{"--reopen-at", "3,,4"}, "not '3,,4'"},
         BadLine{{"--reopen-at", "3,"}, "not '3,'"},

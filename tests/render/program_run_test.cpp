@@ -159,6 +159,7 @@ void dataWithAFifo(const QString& dir) {
 }
 
 void dataWithoutFon(const QString& dir) { dataWithout(dir, QStringLiteral("Fon.bmp")); }
+void plainFile(const QString& dir) { writeFile(dir + "/plain", "plain"); }
 
 // A frame's file name taken by a directory.
 void frameNameTaken(const QString& dir) { ASSERT_TRUE(QDir(dir).mkpath(QStringLiteral("frames/frame-000001.png"))); }
@@ -183,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                 .message = "cannot read names file @/a\\r\\x07\\tb.txt: No such file or directory"},
         EndCase{.name = "UnwritableTrace", .args = {"--trace", "@/no/such/dir/t.csv"}, .exitCode = 1,
                 .message = "@/no/such/dir/t.csv"},
-        EndCase{.name = "UnwritableFrames", .args = {"--png", "@/t.csv/frames", "--trace", "@/t.csv"},
-                .exitCode = 1, .message = "@/t.csv/frames"},
+        EndCase{.name = "UnwritableFrames", .args = {"--png", "@/plain/frames"}, .prepare = plainFile,
+                .exitCode = 1, .message = "cannot write frame images to @/plain/frames: Not a directory"},
 
         // Names files of any size: refused by their length before a byte
         // is read, or, read from a stream, at the first byte over the limit

@@ -2,6 +2,7 @@
 // shortest exact form of every other number, and the file it writes.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <charconv>
@@ -81,10 +82,14 @@ TEST(Trace, WriterPutsTheHeaderThenOneLineARow) {
   ASSERT_FALSE(writer.open());
   FrameState state;
   state.nameZ = DynamicNumber::int16(-7);
-  writer.begin(1, state);
+  ASSERT_FALSE(writer.begin(1, state));
   state.nameZ = state.nameZ - 0.3;
-  writer.begin(2, state);
+  ASSERT_FALSE(writer.begin(2, state));
   ASSERT_FALSE(writer.finish());
+  // Under a temporary name until every output of the run is finished.
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+  ASSERT_FALSE(writer.commit());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"trace.csv"});
 
   QFile file(QString::fromStdString(path));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -103,13 +108,12 @@ TEST(Trace, AFileThatCannotBeWrittenIsAFailureNamingIt) {
   EXPECT_EQ(problem->exitCode, kExitFailure);
   EXPECT_NE(problem->message.find("cannot write trace file " + unmakeable), std::string::npos) << problem->message;
 
-  // A device that is always full takes the open and fails the writes.
+  // A device that is always full fails the first write, the header's, so
+  // that the run stops before its first frame.
   TraceWriter full("/dev/full");
-  ASSERT_FALSE(full.open());
-  full.begin(1, FrameState{});
-  const auto lost = full.finish();
+  const auto lost = full.open();
   ASSERT_TRUE(lost);
-  EXPECT_NE(lost->message.find("cannot write trace file /dev/full"), std::string::npos) << lost->message;
+  EXPECT_EQ(lost->message, "cannot write trace file /dev/full: No space left on device");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 
@@ -114,4 +115,18 @@ Trace readTrace(const QString& path) {
     trace.rows.push_back(row);
   }
   return trace;
+}
+
+QMap<QString, QByteArray> folderContents(const QString& dir) {
+  QMap<QString, QByteArray> entries;
+  QDirIterator found(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                     QDirIterator::Subdirectories);
+  while (found.hasNext()) {
+    const QString path = found.next();
+    QFile file(path);
+    const bool isFolder = found.fileInfo().isDir();
+    entries.insert(QDir(dir).relativeFilePath(path),
+                   isFolder ? QByteArray("(folder)") : file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+  }
+  return entries;
 }

@@ -3,6 +3,7 @@
 // trace it writes.
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QProcessEnvironment>
 #include <QString>
@@ -51,3 +52,7 @@ struct Trace {
 };
 
 Trace readTrace(const QString& path);
+
+// Every entry under a folder, by its path from there: a file with its
+// bytes, a folder as "(folder)".
+QMap<QString, QByteArray> folderContents(const QString& dir);

@@ -11,6 +11,7 @@
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/run/display_check.h"
 #include "tools/credits_render/run/render_loop.h"
+#include "tools/credits_render/run/stop_signals.h"
 
 using namespace credits_render;
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     case CommandLine::Outcome::Render:
       break;
   }
+  // Before any thread is started, so that every thread leaves the stop
+  // signals to the one that waits for them.
+  stop_signals::catchStopSignals();
   // The frames are drawn at --size, in device pixels. The command line is
   // ours alone: Qt sees only the program's name. The About object makes its
   // window's widgets even though none is shown.

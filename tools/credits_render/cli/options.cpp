@@ -18,7 +18,8 @@ struct OptionSpec {
 
 constexpr OptionSpec kOptions[] = {
     {"--names", Takes::Value},  {"--frames", Takes::Value}, {"--size", Takes::Value},
-    {"--png", Takes::Value},    {"--every", Takes::Value},  {"--sheet", Takes::Value},
+    {"--png", Takes::Value},    {"--every", Takes::Value},  {"--replace-frames", Takes::Nothing},
+    {"--sheet", Takes::Value},
     {"--trace", Takes::Value},  {"--reopen-at", Takes::Value},
     {"--progress", Takes::Nothing}, {"--no-progress", Takes::Nothing},
     {"--video", Takes::Value},  {"--interval", Takes::Value}, {"--quality", Takes::Value},
@@ -177,7 +178,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   options.sheetFile = valueOf(given, "--sheet");
   options.traceFile = valueOf(given, "--trace");
   options.strict = given.count("--strict") != 0;
+  options.replaceFrames = given.count("--replace-frames") != 0;
   if (given.count("--every") != 0 && !options.pngDir) return error("--every needs --png");
+  if (options.replaceFrames && !options.pngDir) return error("--replace-frames needs --png");
   if (auto failed = readCount(given, "--frames", options.frames)) return *failed;
   if (auto failed = readCount(given, "--every", options.pngEvery)) return *failed;
   if (auto failed = readSize(given, options)) return *failed;

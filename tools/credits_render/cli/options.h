@@ -20,6 +20,7 @@ struct RenderOptions {
   int height = 291;
   std::optional<std::string> pngDir;
   std::int64_t pngEvery = 1;
+  bool replaceFrames = false;            // other frame images in pngDir are removed, not refused
   std::optional<std::string> sheetFile;
   std::optional<std::string> traceFile;
   std::vector<std::int64_t> reopenAt;    // ascending, each once, all <= frames

@@ -22,6 +22,8 @@ std::string usageText() {
          "  --size WxH            picture size in pixels, each side 1 to 8192 (default 465x291)\n"
          "  --png DIR             write frames as DIR/frame-000001.png, ... (DIR is made if missing)\n"
          "  --every K             with --png: only frames 1, 1+K, 1+2K, ... (default 1)\n"
+         "  --replace-frames      with --png: remove the frame images in DIR that this run would\n"
+         "                        not write over (without it such a folder is refused)\n"
          "  --sheet FILE          write one PNG contact sheet of up to 16 evenly spaced frames\n"
          "  --trace FILE          write the scene's state as each frame begins, as CSV\n"
          "  --reopen-at N[,M...]  close and re-open the About window before these frames\n"
@@ -50,7 +52,13 @@ std::string usageText() {
          "\n"
          "A path is taken byte for byte, in whatever encoding it was written; a message shows\n"
          "its control characters and bytes that are not UTF-8 written out (\\n, \\x1b, \\xff).\n"
-         "Exit status: 0 done, 1 failure (file, directory, display), 2 bad command line.\n";
+         "No output may be the file of another output, of the names or of an image the run reads.\n"
+         "Each output is written under a temporary name and put in place once the run is done:\n"
+         "a run that fails (a file, a directory or the display) leaves none of them. SIGINT,\n"
+         "SIGTERM or SIGHUP stops the drawing after the frame being drawn, and the outputs are\n"
+         "finished with the frames drawn; a second signal ends the run at once, and the outputs\n"
+         "not yet finished are removed.\n"
+         "Exit status: 0 done, 1 failure, 2 bad command line, 129 SIGHUP, 130 SIGINT, 143 SIGTERM.\n";
 }
 
 }  // namespace credits_render

@@ -62,7 +62,7 @@ std::vector<std::int64_t> chooseSheetFrames(std::int64_t lastFrame, int maxCells
 }
 
 ContactSheet::ContactSheet(std::string path, std::int64_t lastFrame)
-    : path_(std::move(path)), frames_(chooseSheetFrames(lastFrame, kMaxCells)) {}
+    : path_(std::move(path)), file_(path_), frames_(chooseSheetFrames(lastFrame, kMaxCells)) {}
 
 std::optional<Problem> ContactSheet::open() { return checkWritableFile(path_, "contact sheet"); }
 
@@ -78,6 +78,14 @@ std::optional<Problem> ContactSheet::add(std::int64_t frame, const QImage& image
                                        : opaque.scaled(kThumbWidth, kThumbHeight, Qt::KeepAspectRatio,
                                                        Qt::SmoothTransformation));
   return std::nullopt;
+}
+
+void ContactSheet::drawingStopped(std::int64_t lastFrame, const std::function<QImage()>& lastImage) {
+  if (!thumbnails_.empty() && thumbnails_.back().first == lastFrame) return;
+  // The cell of a chosen frame that was not drawn goes to the last one.
+  frames_.erase(std::upper_bound(frames_.begin(), frames_.end(), lastFrame), frames_.end());
+  frames_.push_back(lastFrame);
+  add(lastFrame, lastImage());
 }
 
 QImage ContactSheet::compose() const {
@@ -100,8 +108,21 @@ QImage ContactSheet::compose() const {
   return sheet;
 }
 
-std::optional<Problem> ContactSheet::finish() {
-  return writePngFile(path_, compose(), kSheetCompression, "contact sheet");
+std::optional<Problem> ContactSheet::failed(const std::string& reason) const {
+  return failure("cannot write contact sheet " + path_ + ": " + reason);
 }
+
+std::optional<Problem> ContactSheet::finish() {
+  auto why = file_.create();
+  if (!why) why = writePngFile(file_.path(), compose(), kSheetCompression);
+  return why ? failed(*why) : std::nullopt;
+}
+
+std::optional<Problem> ContactSheet::commit() {
+  const auto why = file_.commit();
+  return why ? failed(*why) : std::nullopt;
+}
+
+void ContactSheet::discard() { file_.discard(); }
 
 }  // namespace credits_render

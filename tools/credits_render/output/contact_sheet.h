@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/credits_render/output/frame_output.h"
+#include "tools/credits_render/output/staged_file.h"
 
 namespace credits_render {
 
@@ -31,14 +32,22 @@ class ContactSheet final : public FrameOutput {
   bool wantsImage(std::int64_t frame) const override;
   // Keeps a thumbnail of a chosen frame; other frames are ignored.
   std::optional<Problem> add(std::int64_t frame, const QImage& image) override;
-  // Composes the sheet and writes it.
+  // A run stopped early: the chosen frames drawn so far, and the last
+  // frame drawn.
+  void drawingStopped(std::int64_t lastFrame, const std::function<QImage()>& lastImage) override;
+  // Composes the sheet and writes it under a temporary name.
   std::optional<Problem> finish() override;
+  std::optional<Problem> commit() override;
+  void discard() override;
 
   const std::vector<std::int64_t>& frames() const { return frames_; }
   QImage compose() const;
 
  private:
+  std::optional<Problem> failed(const std::string& reason) const;
+
   std::string path_;
+  StagedFile file_;
   std::vector<std::int64_t> frames_;
   std::vector<std::pair<std::int64_t, QImage>> thumbnails_;
 };

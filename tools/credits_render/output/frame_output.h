@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "scene/frame_state.h"
@@ -32,6 +33,8 @@ inline QImage opaqueFrame(QImage image) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// A run's outputs are finished together and only then put in place, so
+// that a run that fails leaves none of them (see run/output_list.h).
 class FrameOutput {
  public:
   virtual ~FrameOutput() = default;
@@ -39,14 +42,25 @@ class FrameOutput {
   // Before the first frame: a path that cannot be written stops the run
   // here, before any frame is drawn.
   virtual std::optional<Problem> open() = 0;
-  // As a frame begins, with the scene's moving values at that moment.
-  virtual void begin(std::int64_t /*frame*/, const FrameState& /*state*/) {}
+  // As a frame begins, with the scene's moving values at that moment; a
+  // write that fails stops the run at this frame.
+  virtual std::optional<Problem> begin(std::int64_t /*frame*/, const FrameState& /*state*/) { return std::nullopt; }
   // Whether add needs this frame's image: reading it back costs.
   virtual bool wantsImage(std::int64_t /*frame*/) const { return false; }
   // The frame as drawn, for each frame that wantsImage said yes to.
   virtual std::optional<Problem> add(std::int64_t /*frame*/, const QImage& /*image*/) { return std::nullopt; }
-  // After the last frame: writes what is left and completes the file.
+  // The drawing stopped before the frames asked for (a stop signal):
+  // lastFrame is the last one drawn, and lastImage reads it back, for an
+  // output that wants it now.
+  virtual void drawingStopped(std::int64_t /*lastFrame*/, const std::function<QImage()>& /*lastImage*/) {}
+  // After the last frame: writes what is left and completes the file,
+  // still under its temporary name (staged_file.h).
   virtual std::optional<Problem> finish() = 0;
+  // Once every output is finished: puts the file in its place.
+  virtual std::optional<Problem> commit() { return std::nullopt; }
+  // The run failed: removes every file this output created or truncated,
+  // committed or not.
+  virtual void discard() {}
 };
 
 }  // namespace credits_render

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tools/credits_render/output/whole_write.h"
+
 namespace credits_render {
 namespace {
 
@@ -25,32 +27,18 @@ std::optional<std::string> encodePng(const QImage& image, int compression, QByte
 std::optional<std::string> writeAll(const std::string& path, const QByteArray& bytes) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return std::strerror(errno);
-  const char* next = bytes.constData();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = write(fd, next, static_cast<std::size_t>(left));
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) {
-      const int error = errno;
-      close(fd);
-      return std::strerror(error);
-    }
-    next += written;
-    left -= written;
-  }
-  if (close(fd) != 0) return std::strerror(errno);
+  const int error = writeWhole(fd, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (close(fd) != 0 && error == 0) return std::strerror(errno);
+  if (error != 0) return std::strerror(error);
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Problem> writePngFile(const std::string& path, const QImage& image, int compression,
-                                    const std::string& what) {
+std::optional<std::string> writePngFile(const std::string& path, const QImage& image, int compression) {
   QByteArray bytes;
-  auto why = encodePng(image, compression, bytes);
-  if (!why) why = writeAll(path, bytes);
-  if (!why) return std::nullopt;
-  return failure("cannot write " + what + " " + path + ": " + *why);
+  if (auto why = encodePng(image, compression, bytes)) return why;
+  return writeAll(path, bytes);
 }
 
 }  // namespace credits_render

@@ -8,13 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "tools/credits_render/cli/problem.h"
-
 namespace credits_render {
 
-// compression on Qt's scale for PNG, 0 (none) to 100. On failure: "cannot
-// write WHAT PATH: REASON".
-std::optional<Problem> writePngFile(const std::string& path, const QImage& image, int compression,
-                                    const std::string& what);
+// compression on Qt's scale for PNG, 0 (none) to 100. Creates or
+// truncates the file; on failure the reason.
+std::optional<std::string> writePngFile(const std::string& path, const QImage& image, int compression);
 
 }  // namespace credits_render

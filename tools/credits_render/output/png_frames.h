@@ -1,12 +1,16 @@
 // --png: frame images, DIR/frame-000001.png and so on, every K-th frame
-// from the first (frames 1, 1+K, 1+2K, ...).
+// from the first (frames 1, 1+K, 1+2K, ...). Each is written under a
+// temporary name and renamed into place, so that a frame's name always
+// holds a whole image.
 #pragma once
 
 #include <QImage>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "tools/credits_render/output/frame_names.h"
 #include "tools/credits_render/output/frame_output.h"
 
 namespace credits_render {
@@ -14,21 +18,28 @@ namespace credits_render {
 class PngFrames final : public FrameOutput {
  public:
   // lastFrame sets the width of the numbers, so that the names sort.
-  PngFrames(std::string dir, std::int64_t every, std::int64_t lastFrame);
+  // replaceOthers: frame images in the folder that this run would not
+  // write over are removed at open, instead of refusing the folder.
+  PngFrames(std::string dir, std::int64_t every, std::int64_t lastFrame, bool replaceOthers = false);
 
-  // Makes the directory if missing and checks that it takes files.
+  // Makes the directory if missing, checks that it takes files and that
+  // it holds no frames of another run (frame_folder.h).
   std::optional<Problem> open() override;
-  bool wantsImage(std::int64_t frame) const override { return (frame - 1) % every_ == 0; }
+  bool wantsImage(std::int64_t frame) const override { return names_.written(frame); }
   // Writes the frame's file at once: nothing is left for finish.
   std::optional<Problem> add(std::int64_t frame, const QImage& image) override;
   std::optional<Problem> finish() override { return std::nullopt; }
+  // Removes the frames this run wrote, and the folders it made when they
+  // are left empty.
+  void discard() override;
 
-  std::string pathFor(std::int64_t frame) const;
+  std::string pathFor(std::int64_t frame) const { return names_.pathFor(frame); }
 
  private:
-  std::string dir_;
-  std::int64_t every_;
-  int digits_;
+  FrameNames names_;
+  bool replaceOthers_;
+  std::int64_t lastWritten_ = 0;
+  std::vector<std::string> madeFolders_;
 };
 
 }  // namespace credits_render

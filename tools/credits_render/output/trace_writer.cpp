@@ -1,37 +1,65 @@
 #include "tools/credits_render/output/trace_writer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
 #include "tools/credits_render/output/trace_text.h"
+#include "tools/credits_render/output/whole_write.h"
 
 namespace credits_render {
 
-TraceWriter::TraceWriter(std::string path) : path_(std::move(path)) {}
+TraceWriter::TraceWriter(std::string path) : path_(std::move(path)), file_(path_) {}
+
+TraceWriter::~TraceWriter() { closeFile(); }
+
+Problem TraceWriter::failed(int error) const {
+  return failure("cannot write trace file " + path_ + ": " + std::strerror(error));
+}
 
 std::optional<Problem> TraceWriter::open() {
-  file_.reset(std::fopen(path_.c_str(), "w"));
-  if (!file_) return failure("cannot write trace file " + path_ + ": " + std::strerror(errno));
-  writeLine(traceHeader());
+  if (const auto why = file_.create()) return failure("cannot write trace file " + path_ + ": " + *why);
+  fd_ = ::open(file_.path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd_ < 0) return failed(errno);
+  return writeLine(traceHeader());
+}
+
+std::optional<Problem> TraceWriter::begin(std::int64_t frame, const FrameState& state) {
+  if (fd_ < 0) return std::nullopt;
+  auto problem = writeLine(traceRow(frame, state));
+  if (problem) problem->message += ", at frame " + std::to_string(frame);
+  return problem;
+}
+
+std::optional<Problem> TraceWriter::writeLine(std::string line) {
+  line += '\n';
+  if (const int error = writeWhole(fd_, line)) return failed(error);
   return std::nullopt;
 }
 
-void TraceWriter::begin(std::int64_t frame, const FrameState& state) {
-  if (!file_) return;
-  writeLine(traceRow(frame, state));
-}
-
-void TraceWriter::writeLine(const std::string& line) {
-  const bool written = std::fputs(line.c_str(), file_.get()) != EOF && std::fputc('\n', file_.get()) != EOF;
-  if (!written && firstError_ == 0) firstError_ = errno;
+int TraceWriter::closeFile() {
+  if (fd_ < 0) return 0;
+  const int closed = close(fd_);
+  fd_ = -1;
+  return closed == 0 ? 0 : errno;
 }
 
 std::optional<Problem> TraceWriter::finish() {
-  if (!file_) return std::nullopt;
-  if (std::fclose(file_.release()) != 0 && firstError_ == 0) firstError_ = errno;
-  if (firstError_ == 0) return std::nullopt;
-  return failure("cannot write trace file " + path_ + ": " + std::strerror(firstError_));
+  if (const int error = closeFile()) return failed(error);
+  return std::nullopt;
+}
+
+std::optional<Problem> TraceWriter::commit() {
+  if (const auto why = file_.commit()) return failure("cannot write trace file " + path_ + ": " + *why);
+  return std::nullopt;
+}
+
+void TraceWriter::discard() {
+  closeFile();
+  file_.discard();
 }
 
 }  // namespace credits_render

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace credits_render {
 namespace {
@@ -39,12 +40,25 @@ std::optional<Problem> probeExistingFile(const std::string& path, const std::str
 
 }  // namespace
 
-std::optional<Problem> prepareWritableDirectory(const std::string& dir, const std::string& what) {
+std::optional<Problem> prepareWritableDirectory(const std::string& dir, const std::string& what,
+                                                std::vector<std::string>* made) {
   std::error_code error;
   const fs::file_status status = fs::status(dir, error);
   if (fs::exists(status) && !fs::is_directory(status)) return cannotWrite(what, dir, "not a directory");
-  if (!fs::exists(status) && !fs::create_directories(dir, error) && error) {
-    return cannotWrite(what, dir, error.message());
+  if (!fs::exists(status)) {
+    // The missing folders, outermost first, each made in turn.
+    std::vector<fs::path> missing;
+    fs::path innermost = fs::path(dir).lexically_normal();
+    if (!innermost.has_filename()) innermost = innermost.parent_path();  // "a/b/" is "a/b"
+    for (fs::path folder = innermost; !folder.empty() && !fs::exists(folder, error);
+         folder = folder.parent_path()) {
+      missing.insert(missing.begin(), folder);
+      if (folder == folder.parent_path()) break;
+    }
+    for (const fs::path& folder : missing) {
+      if (!fs::create_directory(folder, error) && error) return cannotWrite(what, dir, error.message());
+      if (made != nullptr) made->push_back(folder.string());
+    }
   }
   return probeDirectory(dir, dir, what);
 }

@@ -13,7 +13,10 @@ namespace credits_render {
 OutputList::OutputList(const RenderOptions& options, bool showProgress) {
   if (showProgress) progress_.emplace(options.frames);
   if (options.traceFile) outputs_.push_back(std::make_unique<TraceWriter>(*options.traceFile));
-  if (options.pngDir) outputs_.push_back(std::make_unique<PngFrames>(*options.pngDir, options.pngEvery, options.frames));
+  if (options.pngDir) {
+    outputs_.push_back(
+        std::make_unique<PngFrames>(*options.pngDir, options.pngEvery, options.frames, options.replaceFrames));
+  }
   if (options.sheetFile) outputs_.push_back(std::make_unique<ContactSheet>(*options.sheetFile, options.frames));
   if (options.video) {
     const auto showEncoded = [this](std::int64_t encoded) {
@@ -32,8 +35,11 @@ std::optional<Problem> OutputList::open() {
   return std::nullopt;
 }
 
-void OutputList::begin(std::int64_t frame, const FrameState& state) {
-  for (const auto& output : outputs_) output->begin(frame, state);
+std::optional<Problem> OutputList::begin(std::int64_t frame, const FrameState& state) {
+  for (const auto& output : outputs_) {
+    if (auto problem = output->begin(frame, state)) return problem;
+  }
+  return std::nullopt;
 }
 
 bool OutputList::wantsImage(std::int64_t frame) const {
@@ -54,6 +60,10 @@ std::optional<Problem> OutputList::add(std::int64_t frame, const QImage& image) 
   return std::nullopt;
 }
 
+void OutputList::drawingStopped(std::int64_t lastFrame, const std::function<QImage()>& lastImage) {
+  for (const auto& output : outputs_) output->drawingStopped(lastFrame, lastImage);
+}
+
 std::optional<Problem> OutputList::finish(std::int64_t framesDone) {
   // The encoder may still be the queue's frames behind the drawing: the
   // bar counts them down, and ends once the video is complete.
@@ -65,7 +75,14 @@ std::optional<Problem> OutputList::finish(std::int64_t framesDone) {
     if (output.get() == video_) continue;
     if (auto problem = output->finish()) return problem;
   }
+  for (const auto& output : outputs_) {
+    if (auto problem = output->commit()) return problem;
+  }
   return std::nullopt;
+}
+
+void OutputList::discard() {
+  for (const auto& output : outputs_) output->discard();
 }
 
 void OutputList::report(const Problem& problem) {

@@ -1,11 +1,13 @@
 // The outputs of a run, each a FrameOutput, in the order they open: the
 // trace, the frame images, the contact sheet, the video. Each frame is
 // handed to every one of them; the progress bar follows the frames drawn,
-// or with a video the frames encoded.
+// or with a video the frames encoded. The outputs are all finished before
+// any is put in place, so that a run that fails can remove them all.
 #pragma once
 
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,14 +32,18 @@ class OutputList {
   // nullptr when the run shows no bar.
   ProgressBar* progressBar() { return progress_ ? &*progress_ : nullptr; }
 
-  void begin(std::int64_t frame, const FrameState& state);
+  std::optional<Problem> begin(std::int64_t frame, const FrameState& state);
   // Whether any output needs the frame's image: reading it back costs.
   bool wantsImage(std::int64_t frame) const;
   // image is null when wantsImage said no.
   std::optional<Problem> add(std::int64_t frame, const QImage& image);
+  // The drawing stopped after lastFrame, before the frames asked for.
+  void drawingStopped(std::int64_t lastFrame, const std::function<QImage()>& lastImage);
   // Finishes the video first, then ends the bar's line, then finishes
-  // the other outputs in their order.
+  // the other outputs in their order; then puts each in its place.
   std::optional<Problem> finish(std::int64_t framesDone);
+  // After a problem: removes what every output made.
+  void discard();
 
   // Reports a problem on a line of its own, clear of the bar.
   void report(const Problem& problem);

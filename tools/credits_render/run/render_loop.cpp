@@ -15,6 +15,8 @@
 #include "tools/credits_render/run/error_sink.h"
 #include "tools/credits_render/run/offscreen_about.h"
 #include "tools/credits_render/run/output_list.h"
+#include "tools/credits_render/run/path_clashes.h"
+#include "tools/credits_render/run/stop_signals.h"
 
 namespace credits_render {
 namespace {
@@ -30,14 +32,18 @@ bool reopensBefore(const RenderOptions& options, std::size_t& next, std::int64_t
   return true;
 }
 
-std::optional<Problem> renderFrames(const RenderOptions& options, OffscreenAbout& about, OutputList& outputs) {
+// Frame after frame, until the last or until a stop signal; `drawn`
+// counts the frames handed to the outputs.
+std::optional<Problem> renderFrames(const RenderOptions& options, OffscreenAbout& about, OutputList& outputs,
+                                    std::int64_t& drawn) {
   std::size_t nextReopening = 0;
-  for (std::int64_t frame = 1; frame <= options.frames; ++frame) {
+  for (std::int64_t frame = 1; frame <= options.frames && stop_signals::stopSignal() == 0; ++frame) {
     if (reopensBefore(options, nextReopening, frame)) about.reopen();
-    outputs.begin(frame, SceneProbe::frameState(about.scene()));
+    if (auto problem = outputs.begin(frame, SceneProbe::frameState(about.scene()))) return problem;
     if (!about.drawFrame()) return failure("frame " + std::to_string(frame) + " was not drawn");
     const QImage image = outputs.wantsImage(frame) ? about.grabFrame() : QImage();
     if (auto problem = outputs.add(frame, image)) return problem;
+    drawn = frame;
   }
   return std::nullopt;
 }
@@ -59,9 +65,54 @@ std::optional<Problem> strictAboutImages(const RenderOptions& options, const Off
                  " of the scene could not be read; no frame was drawn");
 }
 
+std::string framesText(std::int64_t count) { return std::to_string(count) + (count == 1 ? " frame" : " frames"); }
+
+// The one line of a run that a signal stopped: how many frames its
+// outputs keep.
+void sayWhereStopped(OutputList& outputs, std::int64_t drawn, std::int64_t asked) {
+  const int signal = stop_signals::stopSignal();
+  const std::string kept = drawn < asked ? "stopped after frame " + std::to_string(drawn) + " of " +
+                                               std::to_string(asked) + "; the outputs keep the " + framesText(drawn) +
+                                               " drawn"
+                                         : "came after the last frame; the outputs keep all " + framesText(drawn);
+  outputs.report(Problem{stop_signals::kExitBase + signal, stop_signals::nameOf(signal) + ": " + kept});
+}
+
+// The frames, then the outputs finished with the frames drawn. A run that
+// a signal stops says so before its outputs are finished, which may take
+// a while; one stopped before its first frame has nothing to keep: a
+// problem of the signal's status, so that its outputs are removed.
+std::optional<Problem> drawAndFinish(const RenderOptions& options, const QStringList& names, OutputList& outputs) {
+  const ErrorsOnStderr errors(outputs.progressBar());
+  stop_signals::drawingBegins();
+  OffscreenAbout about(QSize(options.width, options.height), handOverArray(names));
+  about.open();
+  if (auto problem = noOpenGl()) return problem;
+  if (auto problem = strictAboutImages(options, about)) return problem;
+  std::int64_t drawn = 0;
+  if (auto problem = renderFrames(options, about, outputs, drawn)) return problem;
+  const bool stoppedEarly = drawn < options.frames;
+  if (stoppedEarly) {
+    const int signal = stop_signals::stopSignal();
+    if (drawn == 0) {
+      return Problem{stop_signals::kExitBase + signal,
+                     stop_signals::nameOf(signal) + ": stopped before the first frame; no output is kept"};
+    }
+    sayWhereStopped(outputs, drawn, options.frames);
+    outputs.drawingStopped(drawn, [&about] { return about.grabFrame(); });
+  }
+  if (auto problem = outputs.finish(drawn)) return problem;
+  if (stop_signals::stopSignal() != 0 && !stoppedEarly) sayWhereStopped(outputs, drawn, options.frames);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int renderCredits(const RenderOptions& options) {
+  if (auto problem = findPathClash(options, imagesTheRunReads())) {
+    report(*problem);
+    return problem->exitCode;
+  }
   const NamesResult names = namesOf(options);
   if (names.problem) {
     report(*names.problem);
@@ -74,20 +125,16 @@ int renderCredits(const RenderOptions& options) {
     }
   }
   OutputList outputs(options, showsProgress(options.progress, isatty(STDERR_FILENO) == 1));
-  if (auto problem = outputs.open()) {
+  std::optional<Problem> problem = outputs.open();
+  if (!problem) problem = drawAndFinish(options, names.names, outputs);
+  if (problem) {
+    // Nothing is left of a run that could not do its work.
+    outputs.discard();
     outputs.report(*problem);
     return problem->exitCode;
   }
-  const ErrorsOnStderr errors(outputs.progressBar());
-  OffscreenAbout about(QSize(options.width, options.height), handOverArray(names.names));
-  about.open();
-  std::optional<Problem> problem = noOpenGl();
-  if (!problem) problem = strictAboutImages(options, about);
-  if (!problem) problem = renderFrames(options, about, outputs);
-  if (!problem) problem = outputs.finish(options.frames);
-  if (!problem) return kExitOk;
-  outputs.report(*problem);
-  return problem->exitCode;
+  const int signal = stop_signals::stopSignal();
+  return signal == 0 ? kExitOk : stop_signals::kExitBase + signal;
 }
 
 }  // namespace credits_render

@@ -11,8 +11,8 @@ DirectVideoWriter::DirectVideoWriter(std::string path, const VideoFormat& format
       stream_(path_, format),
       pixels_(drawn, encoded_, stream_.pixelFormat()) {}
 
-std::optional<Problem> DirectVideoWriter::open() {
-  return stream_.open(encoded_, StreamTiming{AVRational{1, 1000}, intervalMs_}, quality_);
+std::optional<Problem> DirectVideoWriter::open(const std::string& file) {
+  return stream_.open(file, encoded_, StreamTiming{AVRational{1, 1000}, intervalMs_}, quality_);
 }
 
 std::optional<Problem> DirectVideoWriter::add(const QImage& frame) {

@@ -15,7 +15,7 @@ class DirectVideoWriter final : public VideoWriter {
   // Timestamps in milliseconds, each frame lasting intervalMs.
   DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, int intervalMs, int quality);
 
-  std::optional<Problem> open() override;
+  std::optional<Problem> open(const std::string& file) override;
   std::optional<Problem> add(const QImage& frame) override;
   std::optional<Problem> finish() override;
 

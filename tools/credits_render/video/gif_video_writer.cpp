@@ -19,10 +19,10 @@ Problem GifVideoWriter::failed(const std::string& reason) const {
   return failure("cannot write video " + path_ + ": " + reason);
 }
 
-std::optional<Problem> GifVideoWriter::open() {
+std::optional<Problem> GifVideoWriter::open(const std::string& file) {
   if (!palette_.ready()) return failed("the palette filter could not be set up");
   if (auto problem = spool_.open()) return problem;
-  return stream_.open(size_, StreamTiming{AVRational{1, 100}, gifFrameHundredths(intervalMs_)}, 0);
+  return stream_.open(file, size_, StreamTiming{AVRational{1, 100}, gifFrameHundredths(intervalMs_)}, 0);
 }
 
 // The first pass: half of each frame's share of the work.

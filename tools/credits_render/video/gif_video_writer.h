@@ -25,7 +25,7 @@ class GifVideoWriter final : public VideoWriter {
  public:
   GifVideoWriter(std::string path, const VideoFormat& format, QSize size, int intervalMs, int colours);
 
-  std::optional<Problem> open() override;
+  std::optional<Problem> open(const std::string& file) override;
   std::optional<Problem> add(const QImage& frame) override;
   std::optional<Problem> finish() override;
 

@@ -1,8 +1,6 @@
 #include "tools/credits_render/video/video_export.h"
 
 #include <chrono>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 extern "C" {
@@ -26,24 +24,25 @@ std::unique_ptr<VideoWriter> writerFor(const VideoOptions& video, QSize drawn) {
 }  // namespace
 
 VideoExport::VideoExport(const VideoOptions& video, QSize drawn, std::function<void(std::int64_t)> showProgress)
-    : path_(video.file), writer_(writerFor(video, drawn)), showProgress_(std::move(showProgress)) {
+    : path_(video.file), file_(path_), writer_(writerFor(video, drawn)), showProgress_(std::move(showProgress)) {
   // The libraries' own notes (encoder settings, statistics) would crowd
   // stderr; a failure comes back as an error code, which the run's one
   // line of report names.
   av_log_set_level(AV_LOG_QUIET);
 }
 
-VideoExport::~VideoExport() {
+// The file goes with file_, unless it was committed.
+VideoExport::~VideoExport() { stopEncoder(); }
+
+void VideoExport::stopEncoder() {
   queue_.abandon();
   if (encoder_.joinable()) encoder_.join();
-  if (mayHaveWritten_ && !finished_) removePartialFile();
 }
 
 std::optional<Problem> VideoExport::open() {
   if (auto problem = checkWritableFile(path_, "video")) return problem;
-  // From here on the file is ours to remove if the run fails.
-  mayHaveWritten_ = true;
-  if (auto problem = writer_->open()) return problem;
+  if (const auto why = file_.create()) return failure("cannot write video " + path_ + ": " + *why);
+  if (auto problem = writer_->open(file_.path())) return problem;
   encoder_ = std::thread([this] { encodeFrames(); });
   return std::nullopt;
 }
@@ -73,9 +72,17 @@ std::optional<Problem> VideoExport::add(std::int64_t /*frame*/, const QImage& im
 
 std::optional<Problem> VideoExport::finish() {
   queue_.close();
-  std::optional<Problem> problem = waitForEncoder(showProgress_);
-  finished_ = !problem;
-  return problem;
+  return waitForEncoder(showProgress_);
+}
+
+std::optional<Problem> VideoExport::commit() {
+  if (const auto why = file_.commit()) return failure("cannot write video " + path_ + ": " + *why);
+  return std::nullopt;
+}
+
+void VideoExport::discard() {
+  stopEncoder();
+  file_.discard();
 }
 
 std::optional<Problem> VideoExport::waitForEncoder(const std::function<void(std::int64_t)>& showProgress) {
@@ -88,12 +95,6 @@ std::optional<Problem> VideoExport::waitForEncoder(const std::function<void(std:
   encoder_.join();
   const std::lock_guard lock(mutex_);
   return problem_;
-}
-
-// Only a file: a device such as /dev/full stays.
-void VideoExport::removePartialFile() const {
-  std::error_code error;
-  if (std::filesystem::is_regular_file(path_, error)) std::filesystem::remove(path_, error);
 }
 
 }  // namespace credits_render

@@ -1,6 +1,8 @@
 // --video: the frames go through a bounded queue to an encoder thread, so
 // encoding overlaps drawing and memory stays flat for any number of
-// frames. A run that fails leaves no partly written video behind.
+// frames. The video is written under a temporary name and put in place
+// once complete (staged_file.h): a run that fails leaves no partly
+// written video behind.
 #pragma once
 
 #include <QImage>
@@ -16,6 +18,7 @@
 
 #include "tools/credits_render/cli/video_options.h"
 #include "tools/credits_render/output/frame_output.h"
+#include "tools/credits_render/output/staged_file.h"
 #include "tools/credits_render/video/encoder_queue.h"
 #include "tools/credits_render/video/video_writer.h"
 
@@ -26,7 +29,7 @@ class VideoExport final : public FrameOutput {
   // Frames come at `drawn` size. While finish waits for the encoder, it
   // calls showProgress with framesDone a few times a second.
   VideoExport(const VideoOptions& video, QSize drawn, std::function<void(std::int64_t)> showProgress);
-  // Without a successful finish: stops the encoder and removes the file.
+  // Without a commit: stops the encoder and removes the file.
   ~VideoExport() override;
   VideoExport(const VideoExport&) = delete;
   VideoExport& operator=(const VideoExport&) = delete;
@@ -40,6 +43,9 @@ class VideoExport final : public FrameOutput {
   std::optional<Problem> add(std::int64_t frame, const QImage& image) override;
   // Waits for the encoder to write the rest and close the file.
   std::optional<Problem> finish() override;
+  std::optional<Problem> commit() override;
+  // Stops the encoder and removes the file.
+  void discard() override;
 
   std::int64_t framesDone() const { return writer_->framesDone(); }
 
@@ -50,9 +56,10 @@ class VideoExport final : public FrameOutput {
 
   void encodeFrames();
   std::optional<Problem> waitForEncoder(const std::function<void(std::int64_t)>& showProgress);
-  void removePartialFile() const;
+  void stopEncoder();
 
   std::string path_;
+  StagedFile file_;
   std::unique_ptr<VideoWriter> writer_;
   std::function<void(std::int64_t)> showProgress_;
   EncoderQueue queue_{kQueuedFrames};
@@ -61,8 +68,6 @@ class VideoExport final : public FrameOutput {
   std::condition_variable ended_;
   bool encoderEnded_ = false;         // guarded by mutex_
   std::optional<Problem> problem_;    // the encoder's, guarded by mutex_
-  bool mayHaveWritten_ = false;
-  bool finished_ = false;
 };
 
 }  // namespace credits_render

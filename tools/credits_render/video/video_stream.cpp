@@ -38,10 +38,12 @@ Problem VideoStream::failed(int error) const {
 
 AVPixelFormat VideoStream::pixelFormat() const { return av_get_pix_fmt(std::string(format_.pixelFormat).c_str()); }
 
-std::optional<Problem> VideoStream::open(QSize size, StreamTiming timing, int quality) {
+std::optional<Problem> VideoStream::open(const std::string& file, QSize size, StreamTiming timing, int quality) {
   timing_ = timing;
   const std::string muxer(format_.muxer);
-  int error = avformat_alloc_output_context2(&container_, nullptr, muxer.c_str(), path_.c_str());
+  // A file, whatever its name looks like: "http:x.mp4" is no address.
+  const std::string url = "file:" + file;
+  int error = avformat_alloc_output_context2(&container_, nullptr, muxer.c_str(), url.c_str());
   if (error < 0) return failed(error);
   if (auto problem = openEncoder(size, timing, quality)) return problem;
   stream_ = avformat_new_stream(container_, nullptr);
@@ -49,7 +51,7 @@ std::optional<Problem> VideoStream::open(QSize size, StreamTiming timing, int qu
   if (stream_ == nullptr || packet_ == nullptr) return failed(AVERROR(ENOMEM));
   stream_->time_base = timing.timeBase;
   error = avcodec_parameters_from_context(stream_->codecpar, encoder_);
-  if (error >= 0) error = avio_open(&container_->pb, path_.c_str(), AVIO_FLAG_WRITE);
+  if (error >= 0) error = avio_open(&container_->pb, url.c_str(), AVIO_FLAG_WRITE);
   if (error < 0) return failed(error);
   AVDictionary* options = nullptr;
   applyMuxerSettings(format_, &options);

@@ -35,8 +35,10 @@ class VideoStream {
   VideoStream(const VideoStream&) = delete;
   VideoStream& operator=(const VideoStream&) = delete;
 
-  // Makes the file and writes its header. `size` is the encoded size.
-  std::optional<Problem> open(QSize size, StreamTiming timing, int quality);
+  // Makes `file` and writes its header; the messages name the path the
+  // stream was made with, where the file goes once complete. `size` is
+  // the encoded size.
+  std::optional<Problem> open(const std::string& file, QSize size, StreamTiming timing, int quality);
   // The next frame, in the encoder's pixel format at the encoded size.
   std::optional<Problem> write(AVFrame& frame);
   // Empties the encoder, writes the trailer (and for MP4 moves the index

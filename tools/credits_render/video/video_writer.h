@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "tools/credits_render/cli/problem.h"
 
@@ -16,8 +17,8 @@ class VideoWriter {
  public:
   virtual ~VideoWriter() = default;
 
-  // Makes the file and its header.
-  virtual std::optional<Problem> open() = 0;
+  // Makes `file`, which becomes the video once complete, and its header.
+  virtual std::optional<Problem> open(const std::string& file) = 0;
   virtual std::optional<Problem> add(const QImage& frame) = 0;
   // Writes what is left and closes the file.
   virtual std::optional<Problem> finish() = 0;

@@ -1,0 +1,15 @@
+// The files a run is writing and has not yet put in place. A run that is
+// ended at once (a second stop signal, or one before the drawing began)
+// removes them before it exits, from whichever thread sees the signal.
+#pragma once
+
+#include <string>
+
+namespace credits_render::unfinished_files {
+
+void add(const std::string& path);
+void forget(const std::string& path);
+// Removes every file still listed, and forgets them.
+void removeAll();
+
+}  // namespace credits_render::unfinished_files
