@@ -18,8 +18,9 @@ PACKAGES += clang libclang-rt-dev dpkg-dev file desktop-file-utils appstream
 # hardening-check from devscripts).
 PACKAGES += debhelper lintian devscripts
 # The tests that run the windows on Wayland: a headless compositor (its
-# screenshooter too) and Qt's Wayland platform.
-PACKAGES += weston qt6-wayland
+# screenshooter too) and Qt's Wayland platform; Weston and mutter nested in
+# an X display for real clicks (mutter in a session bus of its own).
+PACKAGES += weston qt6-wayland mutter dbus-daemon
 # credits-render --video: FFmpeg's libraries write the videos; ffprobe
 # (in ffmpeg) is the independent reader the video tests check them with.
 PACKAGES += libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libavfilter-dev ffmpeg
