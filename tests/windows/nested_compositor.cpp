@@ -54,12 +54,13 @@ QStringList NestedCompositor::command(Kind kind, QSize size) const {
             QStringLiteral("--nested"),        QStringLiteral("--wayland"),     QStringLiteral("--no-x11"),
             QStringLiteral("--wayland-display=") + kSocket};
   }
+  const QString shell = kind == Kind::WestonKiosk ? QStringLiteral("kiosk-shell.so") : QStringLiteral("desktop-shell.so");
   const QString config = QDir(runtime_.path()).filePath(QStringLiteral("weston.ini"));
   QFile file(config);
   if (file.open(QIODevice::WriteOnly)) file.write(kWestonConfig);
   return {QStringLiteral("weston"),
           QStringLiteral("--backend=x11-backend.so"),
-          kind == Kind::WestonKiosk ? QStringLiteral("--shell=kiosk-shell.so") : QStringLiteral("--shell=desktop-shell.so"),
+          QStringLiteral("--shell=") + shell,
           QStringLiteral("--use-pixman"),
           QStringLiteral("--width=%1").arg(size.width()),
           QStringLiteral("--height=%1").arg(size.height()),

@@ -47,7 +47,9 @@ struct Compositor {
 
 void PrintTo(const Compositor& compositor, std::ostream* out) { *out << compositor.name; }
 
-QImage screenNow() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32); }
+QImage screenNow() {
+  return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The first frame of each opening, as the renderer draws it when About is
 // opened again before every frame after the first: frame k is the k-th
@@ -77,17 +79,24 @@ std::optional<PictureOnScreen> pictureShownWithin(const QImage& frame, int waitM
   }
 }
 
-// Where the main window's client area is on the screen, once it is shown.
-std::optional<QPoint> mainWindowShown(const QImage& picture) {
-  std::optional<QPoint> place;
+// Where the screen shows the main window's About button, once the driver
+// has said where it is on the window's picture and the screen shows it.
+std::optional<QPoint> aboutButtonOnScreen(RunningDriver& driver, const QString& mainPicture) {
+  const QRegularExpressionMatch said = QRegularExpression(QStringLiteral("^About button at (\\d+) (\\d+)$"))
+                                           .match(driver.nextLine(kDriverSaysWithinMs).value_or(QString()));
+  if (!said.hasMatch()) return std::nullopt;
+  const QImage picture(mainPicture);
+  std::optional<QPoint> mainWindow;
   const bool shown = QTest::qWaitFor(
-      [&] { return (place = findFrame(screenNow(), picture, kFrameChannelTolerance)).has_value(); },
+      [&] { return (mainWindow = findFrame(screenNow(), picture, kFrameChannelTolerance)).has_value(); },
       kDriverSaysWithinMs);
-  return shown ? place : std::nullopt;
+  if (!shown) return std::nullopt;
+  return *mainWindow + QPoint(said.captured(1).toInt(), said.captured(2).toInt());
 }
 
 QString keep(const QImage& screen, const Compositor& compositor, int opening) {
-  const QString name = QStringLiteral("nested-%1-opening-%2.png").arg(QString::fromLatin1(compositor.name)).arg(opening);
+  const QString name =
+      QStringLiteral("nested-%1-opening-%2.png").arg(QString::fromLatin1(compositor.name)).arg(opening);
   screen.save(failureOutput(name));
   return failureOutput(name);
 }
@@ -107,21 +116,17 @@ TEST_P(OnNestedCompositor, EachOpeningByAStillClickShowsItsFirstFrameInsideTheWi
   const QString mainPicture = QDir(folder.path()).filePath(QStringLiteral("main.png"));
   RunningDriver driver({QStringLiteral("opened-by-clicks"), mainPicture},
                        onWayland(QProcessEnvironment::systemEnvironment(), *compositor.session()));
-  const QRegularExpressionMatch button =
-      QRegularExpression(QStringLiteral("^About button at (\\d+) (\\d+)$"))
-          .match(driver.nextLine(kDriverSaysWithinMs).value_or(QString()));
-  ASSERT_TRUE(button.hasMatch()) << driver.said();
-  const std::optional<QPoint> mainWindow = mainWindowShown(QImage(mainPicture));
-  ASSERT_TRUE(mainWindow) << "the main window is nowhere on the screen";
-  const QPoint aboutButton = *mainWindow + QPoint(button.captured(1).toInt(), button.captured(2).toInt());
+  const std::optional<QPoint> aboutButton = aboutButtonOnScreen(driver, mainPicture);
+  ASSERT_TRUE(aboutButton) << "the main window's About button is nowhere on the screen; the driver said:\n"
+                           << driver.said();
   // Weston's X11 back end moves its pointer by the X pointer's steps, as
   // far as its output's edge: from the corner on, the two go together.
   input.movePointer({0, 0});
 
   for (int opening = 1; opening <= kOpenings; ++opening) {
-    input.click(aboutButton);
+    input.click(*aboutButton);
     ASSERT_EQ(driver.nextLine(kDriverSaysWithinMs), QStringLiteral("drew frame %1").arg(opening))
-        << "opening " << opening << ", by a click at (" << aboutButton.x() << ", " << aboutButton.y()
+        << "opening " << opening << ", by a click at (" << aboutButton->x() << ", " << aboutButton->y()
         << "); the driver said:\n" << driver.said();
     QImage screen;
     const std::optional<PictureOnScreen> found = pictureShownWithin(frames[opening - 1], kShownWithinMs, screen);

@@ -250,8 +250,8 @@ int drive(const QStringList& arguments) {
     return aboutAtFrame(mainWindow, arguments[2], arguments[3].toLong(), reopenAt);
   }
   std::fputs(
-      "usage: windows_driver cycle | close-main | captions | placement | screenshot FILE | about-frame FILE N [REOPEN] | "
-      "opened-by-clicks FILE\n",
+      "usage: windows_driver cycle | close-main | captions | placement | screenshot FILE | "
+      "about-frame FILE N [REOPEN] | opened-by-clicks FILE\n",
       stderr);
   return 2;
 }
