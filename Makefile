@@ -23,8 +23,9 @@ PACKAGES += clang libclang-rt-dev dpkg-dev file desktop-file-utils appstream
 # user's install as the desktop does.
 PACKAGES += debhelper lintian devscripts licensecheck xdotool libglib2.0-bin
 # The tests that run the windows on Wayland: a headless compositor (its
-# screenshooter too) and Qt's Wayland platform.
-PACKAGES += weston qt6-wayland
+# screenshooter too) and Qt's Wayland platform; Weston and mutter nested in
+# an X display for real clicks (mutter in a session bus of its own).
+PACKAGES += weston qt6-wayland mutter dbus-daemon
 # credits-render --video: FFmpeg's libraries write the videos; ffprobe
 # (in ffmpeg) is the independent reader the video tests check them with.
 PACKAGES += libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libavfilter-dev ffmpeg
@@ -37,7 +38,7 @@ PACKAGES += openbox icewm libxtst-dev libx11-dev libxcb1-dev x11-utils
 # The accessibility test: a D-Bus session of its own (dbus-daemon) with
 # at-spi2-core's accessibility bus and registry, which the program's Qt
 # bridge and the test's reader meet on.
-PACKAGES += dbus-daemon at-spi2-core
+PACKAGES += at-spi2-core
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan

@@ -11,6 +11,17 @@
 // it in its place, the keyboard stays with the About window, and Tab,
 // Shift+Tab and the key preview work as for any other control. A click on
 // the GL area gives this widget the focus, as a click on a control does.
+//
+// The GL window covers only the part of the host that lies inside the
+// About window. picMain's top rows lie above the window's client area by
+// design. Under X11 the window system clips a child window to its parent,
+// but a Wayland compositor shows a subsurface whole, and those rows were
+// drawn over the title bar. So the native window is cut where the host
+// leaves its parent at the top or the right, never at the bottom or the
+// left: GL counts window coordinates from the bottom-left corner, so with
+// the view still set for the whole picture every pixel lands where it
+// would on the whole window, and the rows above the window are drawn into
+// nothing.
 #pragma once
 
 #include <QWidget>
@@ -19,10 +30,21 @@ class QWindow;
 
 class GlWindowHost final : public QWidget {
  public:
-  // Shows `glWindow` (which the host's container comes to own), filling
-  // the host.
+  // Shows `glWindow` (which the host's container comes to own) in the part
+  // of the host inside `parent`.
   GlWindowHost(QWindow* glWindow, QWidget& parent);
+
+  // Where the GL window lies, in the host's coordinates.
+  QRect glWindowPart() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void placeGlWindow();
+
+  QWindow* glWindow_;
+  QWidget* container_;
 };

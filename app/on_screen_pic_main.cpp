@@ -45,6 +45,12 @@ void OnScreenPicMain::releaseDeviceContext() {
 }
 
 void OnScreenPicMain::beforeSwap() {
+  if (!framePresented_) {
+    framePresented_ = true;
+    // Repainted from the event loop, after this frame's swap
+    // (platform/surface/late_window_surface.h).
+    if (win::childNeedsParentCommitAfterFirstFrame() && container_ != nullptr) container_->update();
+  }
   if (!presentGate_) return;
   // The frame is finished first, so that what the gate waits for is the
   // frame's drawing and not the rasterising at the swap.

@@ -47,6 +47,7 @@ class OnScreenPicMain : public PicMainSurface, public PictureArea {
   QPointer<QWidget> container_;   // picMain's widget, owned by the About window
   win::HDC dc_ = 0;
   std::function<void()> presentGate_;
+  bool framePresented_ = false;  // whether this opening's first frame has come to its swap
 };
 
 // The factory the program uses.

@@ -143,15 +143,15 @@ Scale screenScale() {
   return scale;
 }
 
-// Whether picMain's GL window is as many device pixels as the threads were
-// chosen for on the screen: the screen's scale must reach the window.
+// Whether picMain is drawn at as many device pixels as the threads were
+// chosen for on the screen: the screen's scale must reach its GL window,
+// whose ratio gives the picture's size in device pixels (the window
+// itself covers only the part inside the About window).
 bool drawnAtChosenSize(const About& about) {
   const auto* picMain = dynamic_cast<const OnScreenPicMain*>(about.picMainSurface());
   if (picMain == nullptr || picMain->glWindow() == nullptr) return false;
-  const QWindow& window = *picMain->glWindow();
-  const double ratio = window.devicePixelRatio();
-  const long long width = std::lround(window.width() * ratio), height = std::lround(window.height() * ratio);
-  return width * height == picMainDevicePixels(screenScale().ratio);
+  const QSizeF size = picMain->innerDeviceSize();
+  return std::lround(size.width()) * std::lround(size.height()) == picMainDevicePixels(screenScale().ratio);
 }
 
 void pacing(benchmark::State& state, WindowBench& bench) {

@@ -15,6 +15,10 @@
 # keys through the X server: those go to whatever has the focus on the
 # display, so they need one of their own.
 #
+# on_virtual_display.sh --own-display COMMAND...: a fresh X display with
+# nothing on it, for a test that starts its own nested compositors there
+# and moves the pointer.
+#
 # Why not xvfb-run -a: it picks the first number without a lock file and
 # only then starts the server, so two runs at once can aim at one number;
 # and its server resets whenever its last client leaves, refusing the
@@ -26,9 +30,14 @@
 set -euo pipefail
 
 window_manager=
+own_display=
 if [ "${1:-}" = "--window-manager" ]; then
   window_manager=$2
+  own_display=yes
   shift 2
+elif [ "${1:-}" = "--own-display" ]; then
+  own_display=yes
+  shift
 fi
 
 # How long the compositor and the window manager may take to start, in
@@ -86,9 +95,9 @@ start_weston() {
   done
   export CREDITS_WAYLAND_DISPLAY="$socket" CREDITS_WAYLAND_RUNTIME_DIR="$runtime"
 }
-if [ -z "$window_manager" ]; then start_weston; fi
+if [ -z "$own_display" ]; then start_weston; fi
 
-if [ -n "${DISPLAY:-}" ] && [ -z "$window_manager" ]; then
+if [ -n "${DISPLAY:-}" ] && [ -z "$own_display" ]; then
   status=0
   "$@" || status=$?
   exit "$status"

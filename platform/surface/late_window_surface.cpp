@@ -60,6 +60,18 @@ void onceShown(QWindow& window, QObject& owner, std::function<void()> then) {
       Qt::QueuedConnection);
 }
 
+ContextView currentContextView() {
+  ContextView view;
+  glGetIntegerv(GL_VIEWPORT, view.viewport.data());
+  glGetIntegerv(GL_SCISSOR_BOX, view.scissorBox.data());
+  return view;
+}
+
+void setCurrentContextView(const ContextView& view) {
+  glViewport(view.viewport[0], view.viewport[1], view.viewport[2], view.viewport[3]);
+  glScissor(view.scissorBox[0], view.scissorBox[1], view.scissorBox[2], view.scissorBox[3]);
+}
+
 bool exposureFollowsFrames() {
   // Asked at every frame on Wayland. The platform does not change once the
   // application object has chosen it, so it is asked of Qt only once.
@@ -67,6 +79,8 @@ bool exposureFollowsFrames() {
   static const bool onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   return onWayland;
 }
+
+bool childNeedsParentCommitAfterFirstFrame() { return exposureFollowsFrames(); }
 
 void settleFrameCallback(QWindow& window) {
   if (!exposureFollowsFrames() || !window.isVisible()) return;

@@ -9,6 +9,9 @@
 // the exposure before it swaps waits for ever.
 #pragma once
 
+#include <GL/gl.h>
+
+#include <array>
 #include <functional>
 
 class QObject;
@@ -26,9 +29,35 @@ bool hasDrawableFramebuffer(QOpenGLContext& context);
 // surface. Never runs once `owner` is gone.
 void onceShown(QWindow& window, QObject& owner, std::function<void()> then);
 
+// The view of the current context: its viewport and its scissor box. The
+// driver (Mesa) sets both to the drawable's size the first time the
+// context is bound to a drawable that has pixels. Under X11 that is when
+// the program first makes it current, before it sets its own view; under
+// Wayland it is the making current again once the window is shown, after
+// the program has set it, and a window may be smaller than its view (a
+// child window cut to the part of its parent it lies in). So making it
+// current again keeps the view as it was.
+struct ContextView {
+  std::array<GLint, 4> viewport{};
+  std::array<GLint, 4> scissorBox{};
+};
+ContextView currentContextView();
+void setCurrentContextView(const ContextView& view);
+
 // Whether a window's exposure follows its frames instead of coming before
 // them: the platform shows a window only once frames are presented to it.
 bool exposureFollowsFrames();
+
+// Whether a child window's first frame needs a commit of its parent window
+// after it to reach the screen. Under Wayland a child window is a
+// subsurface, and Weston (10) puts a new subsurface on its output only when
+// it next repaints the parent's output: until then the subsurface's own
+// commits ask for no repaint at all. The parent's last commit comes before
+// the child's first frame, so when nothing else repaints (a pointer that
+// stays still after the click that opened the window) the picture stayed
+// blank for as long as the pointer did. So the parent commits once more
+// after that frame (a repaint of the area under the child will do).
+bool childNeedsParentCommitAfterFirstFrame();
 
 // Call before `window` is hidden or destroyed after frames were swapped to
 // it. Qt 6.4's Wayland client asks the compositor for a callback at every

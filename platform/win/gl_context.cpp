@@ -98,7 +98,11 @@ void makeCurrentAgainOnceShown(HDC handle, HGLRC rc, DeviceContext& dc, Renderin
     if (currentRc != rc || currentDc != handle) return;  // the program has moved on
     DeviceContext* shownDc = findDeviceContext(handle);
     RenderingContext* current = renderingContexts().find(rc);
-    if (shownDc != nullptr && current != nullptr) makePairCurrent(*shownDc, rc, *current);
+    if (shownDc == nullptr || current == nullptr) return;
+    // The view the program set stays (platform/surface/late_window_surface.h).
+    const bool keepView = current->isCurrent();
+    const ContextView view = keepView ? currentContextView() : ContextView{};
+    if (makePairCurrent(*shownDc, rc, *current) && keepView) setCurrentContextView(view);
   });
 }
 

@@ -41,8 +41,10 @@ TEST_F(AboutForm, HasItsDesignedControlsTabOrderAndFocus) {
   QWidget* picMain = aboutForm().picMainSurface()->widget();
   ASSERT_NE(picMain, nullptr);
   EXPECT_EQ(picMain->parentWidget(), &window);
-  // The top 16 pixels lie above the client area.
+  // The top 16 pixels lie above the client area, and its GL window covers
+  // only the rest (app/gl_window_host.h).
   EXPECT_EQ(picMain->geometry(), QRect(0, -16, 465, 291));
+  EXPECT_EQ(glWindow().geometry(), QRect(0, 0, 465, 275));
 
   struct Expected {
     QWidget* control;

@@ -1,5 +1,6 @@
 #include "driver_run.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 
 DriverRun runDriver(const QString& mode, const QProcessEnvironment& environment) {
@@ -28,4 +29,33 @@ DriverRun runDriverOnOwnDisplay(const QStringList& arguments) {
                                            QStringLiteral(CREDITS_WINDOWS_DRIVER)} +
                                arguments;
   return run(QStringLiteral(CREDITS_VIRTUAL_DISPLAY), command, QProcessEnvironment::systemEnvironment());
+}
+
+RunningDriver::RunningDriver(const QStringList& arguments, const QProcessEnvironment& environment) {
+  process_.setProcessEnvironment(environment);
+  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_.start(QStringLiteral(CREDITS_WINDOWS_DRIVER), arguments);
+}
+
+RunningDriver::~RunningDriver() {
+  process_.closeWriteChannel();
+  if (!process_.waitForFinished(60000)) process_.kill();
+  process_.waitForFinished();
+}
+
+std::optional<QString> RunningDriver::nextLine(int waitMs) {
+  const QDeadlineTimer deadline(waitMs);
+  while (!process_.canReadLine()) {
+    if (process_.state() == QProcess::NotRunning || !process_.waitForReadyRead(deadline.remainingTime())) {
+      if (!process_.canReadLine()) return std::nullopt;
+    }
+  }
+  const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+  said_ += line + QLatin1Char('\n');
+  return line;
+}
+
+void RunningDriver::tell(const QString& line) {
+  process_.write((line + QLatin1Char('\n')).toUtf8());
+  process_.waitForBytesWritten();
 }

@@ -1,7 +1,8 @@
 // The About window on Wayland (the headless Weston of the test command)
 // shows the frames that the offscreen renderer draws, at its first opening
 // and at a later one: each opening's context draws into the window's own
-// surface, and its frames reach the screen as they are.
+// surface, and its frames reach the screen as they are, inside the window:
+// the picture's rows above the client area stay hidden, as under X11.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,8 +13,7 @@
 #include <optional>
 
 #include "driver_run.h"
-#include "frame_search.h"
-#include "support/frame_difference.h"
+#include "picture_on_screen.h"
 #include "support/golden_files.h"
 #include "support/render_program.h"
 #include "support/wayland_session.h"
@@ -75,15 +75,12 @@ TEST_P(OnWayland, AboutWindowShowsTheFrameThatTheRendererDraws) {
   const QImage expected = renderedFrame(frame, reopenedBefore, QDir(folder.path()));
   ASSERT_FALSE(screen.isNull());
   ASSERT_FALSE(expected.isNull());
-  const std::optional<QPoint> place = findFrame(screen, expected, kFrameChannelTolerance);
-  ASSERT_TRUE(place) << "frame " << frame << " is nowhere on the screen; the screenshot is kept in "
+  const std::optional<PictureOnScreen> found = findPicture(screen, expected);
+  ASSERT_TRUE(found) << "frame " << frame << " is nowhere on the screen; the screenshot is kept in "
                      << keep(screen, nullptr);
-  const FrameDifference difference =
-      compareFrames(expected, screen.copy(QRect(*place, expected.size())), kFrameChannelTolerance);
-  EXPECT_LE(difference.pixelsOver, kFrameMostPixelsOver)
-      << "frame " << frame << " on the screen at (" << place->x() << ", " << place->y() << "): "
-      << difference.pixelsOver << " pixels differ by more than " << kFrameChannelTolerance
-      << "; screenshot and difference kept in " << keep(screen, &difference);
+  EXPECT_TRUE(isFrameInsideItsWindow(*found))
+      << "frame " << frame << ": " << describe(*found) << "; screenshot and difference kept in "
+      << keep(screen, &found->difference);
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, OnWayland,

@@ -19,6 +19,16 @@
 //                                   or know where its windows are, FILE is
 //                                   the compositor's screenshot of its
 //                                   whole output
+//   windows_driver opened-by-clicks FILE
+//                                   for clicks from outside, through the
+//                                   window system: saves the main
+//                                   window's picture in FILE and says
+//                                   where its About button is on it. Each
+//                                   opening of About draws one frame and
+//                                   says its number, then stops; a line
+//                                   "close" on the input closes About by
+//                                   its Close button, and the end of the
+//                                   input ends the program
 //   windows_driver captions         whether each caption of both windows
 //                                   is shown whole, one line each
 //   windows_driver placement        the screen's available area and both
@@ -43,8 +53,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <QSocketNotifier>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <unistd.h>
 
 #include "app/about.h"
 #include "app/about_window.h"
@@ -166,6 +179,55 @@ int aboutAtFrame(test& mainWindow, const QString& file, long frames, std::option
   return shot.save(file) ? 0 : 1;
 }
 
+// After this opening's first frame its timer stops, without a change that
+// would repaint the window: what shows the frame is the program's own
+// commits, nothing else.
+void stopAfterFirstFrame(About& about) {
+  const long before = about.framesDrawn();
+  QTimer* timer = about.window()->Timer1;
+  QObject::connect(timer, &QTimer::timeout, timer, [&about, timer, before] {
+    if (about.framesDrawn() == before) return;  // a tick inside another tick draws nothing
+    timer->stop();
+    say(QStringLiteral("drew frame %1").arg(about.framesDrawn()));
+  });
+}
+
+// One line of the input; false at its end.
+bool readLine(std::string& line) {
+  line.clear();
+  char c = 0;
+  while (::read(STDIN_FILENO, &c, 1) == 1) {
+    if (c == '\n') return true;
+    line += c;
+  }
+  return false;
+}
+
+int openedByClicks(test& mainWindow, const QString& file) {
+  if (!QTest::qWaitForWindowExposed(&mainWindow) || !mainWindow.grab().save(file)) return 1;
+  const QPoint button = mainWindow.Command1->mapTo(&mainWindow, mainWindow.Command1->rect().center());
+  // After the program's own handler, which has loaded About by then.
+  QObject::connect(mainWindow.Command1, &QPushButton::clicked, &mainWindow,
+                   [&mainWindow] { stopAfterFirstFrame(*mainWindow.aboutForm()); });
+  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, &mainWindow, [&mainWindow, &input] {
+    std::string line;
+    if (!readLine(line)) {
+      // Not quit(), which asks the windows to close first, and the main
+      // window refuses while About is open.
+      input.setEnabled(false);
+      QCoreApplication::exit(0);
+      return;
+    }
+    About* about = mainWindow.aboutForm();
+    if (line != "close" || about == nullptr || about->window() == nullptr) return;
+    about->window()->Command1->click();
+    say(QStringLiteral("closed"));
+  });
+  say(QStringLiteral("About button at %1 %2").arg(button.x()).arg(button.y()));
+  return QApplication::exec();
+}
+
 QString rectLine(const QString& name, const QRect& r) {
   return QStringLiteral("%1: %2 %3 %4 %5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -199,6 +261,9 @@ int drive(const QStringList& arguments) {
   if (arguments.size() == 2 && arguments[1] == QLatin1String("placement")) return placement(mainWindow);
   if (arguments.size() == 3 && arguments[1] == QLatin1String("screenshot")) return screenshot(mainWindow, arguments[2]);
   if (arguments.size() == 3 && arguments[1] == QLatin1String("names-list")) return namesList(mainWindow, arguments[2]);
+  if (arguments.size() == 3 && arguments[1] == QLatin1String("opened-by-clicks")) {
+    return openedByClicks(mainWindow, arguments[2]);
+  }
   if ((arguments.size() == 4 || arguments.size() == 5) && arguments[1] == QLatin1String("about-frame")) {
     const std::optional<long> reopenAt =
         arguments.size() == 5 ? std::optional<long>(arguments[4].toLong()) : std::nullopt;
@@ -206,7 +271,7 @@ int drive(const QStringList& arguments) {
   }
   std::fputs(
       "usage: windows_driver [QT-OPTIONS] cycle | close-main | captions | placement | screenshot FILE | names-list FILE\n"
-      "                      | about-frame FILE N [REOPEN]\n",
+      "                      | about-frame FILE N [REOPEN] | opened-by-clicks FILE\n",
       stderr);
   return 2;
 }
