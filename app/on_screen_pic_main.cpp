@@ -20,9 +20,21 @@ OnScreenPicMain::OnScreenPicMain(QWidget& aboutWindow) : PictureArea(kPicMainDes
   window->setSurfaceType(QSurface::OpenGLSurface);
   window->setFormat(win::surfaceFormatFor(openGLcontrolClass::pixelFormatRequest()));
   window_ = window;
-  container_ = new GlWindowHost(window, aboutWindow);
+  auto* host = new GlWindowHost(window, aboutWindow);
+  container_ = host;
   container_->setObjectName(QStringLiteral("picMain"));
   geometryChanged();
+  // The window is made at its own size (the part of picMain inside the
+  // About window, gl_window_host.h). Its container would give it that
+  // size only when the About window is shown, after the context has been
+  // made current on it; and Mesa's software rasteriser takes a window's
+  // size for the drawable when a context is made current on it, and again
+  // only after a swap. Made at Qt's default size (160 by 160), the window
+  // had its first frame drawn into that corner, and when it was not yet
+  // exposed at that frame's swap (under load), its second frame too, the
+  // one the header and backdrop copies are taken from: every frame after
+  // showed only the corner.
+  window->resize(host->glWindowPart().size());
   window->create();
   win::SurfaceHooks hooks;
   hooks.beforeSwap = [this] { beforeSwap(); };

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <array>
 
 #include "app/on_screen_pic_main.h"
 #include "gl/font_module.h"
@@ -108,6 +109,24 @@ TEST_F(AboutForm, OpeningMakesAContextCurrentOnPicMainWithTheViewOfItsInnerSize)
   glGetFloatv(GL_PROJECTION_MATRIX, projection);
   EXPECT_NEAR(projection[0], 1.51083F, 1e-5);  // 2.41421 / (465 / 291)
   EXPECT_NEAR(projection[5], 2.41421F, 1e-5);
+}
+
+// Mesa's software rasteriser sizes a window's drawable when a context is
+// made current on it, and again only after a swap, which a window not yet
+// exposed does not get. A drawable sized before picMain's window had its
+// own size kept the first frames to a corner of the picture, and with them
+// the header and backdrop copies that the later frames are built from.
+TEST_F(AboutForm, FramesAreDrawnAtPicMainsFullSizeFromTheFirst) {
+  openAbout();
+  const QSize size = glWindow().size() * glWindow().devicePixelRatio();
+  ASSERT_EQ(size, QSize(465, 275));  // the part of picMain inside the About window
+  glClear(GL_COLOR_BUFFER_BIT);  // to the scene's black
+  // Outside the drawable nothing is read: the pixel keeps these values.
+  std::array<GLubyte, 4> corner{1, 2, 3, 4};
+  glReadPixels(size.width() - 1, size.height() - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
+  EXPECT_EQ(corner[0], 0);
+  EXPECT_EQ(corner[1], 0);
+  EXPECT_EQ(corner[2], 0);
 }
 
 TEST_F(AboutForm, MainWindowIgnoresInputAndCannotCloseWhileAboutIsOpen) {
