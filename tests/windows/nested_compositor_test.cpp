@@ -35,8 +35,10 @@ namespace {
 constexpr int kOpenings = 20;
 // From the frame's swap to the screen: a compositor shows it with its next
 // repaint, some 16 ms on; the fault kept it off for as long as the pointer
-// stayed still.
-constexpr int kShownWithinMs = 2000;
+// stayed still (with the fault and this bound, an opening of the twenty
+// stays blank). The bound only ends the wait: it is no speed target, and a
+// loaded machine, the sanitizer build beside another build, took over 2 s.
+constexpr int kShownWithinMs = 20000;
 // Start-up, and each opening's set-up, in the sanitizer build too.
 constexpr int kDriverSaysWithinMs = 60000;
 
