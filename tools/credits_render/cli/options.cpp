@@ -23,6 +23,7 @@ constexpr OptionSpec kOptions[] = {
     {"--trace", Takes::Value},  {"--reopen-at", Takes::Value},
     {"--progress", Takes::Nothing}, {"--no-progress", Takes::Nothing},
     {"--video", Takes::Value},  {"--interval", Takes::Value}, {"--quality", Takes::Value},
+    {"--audio", Takes::Value},
     {"--strict", Takes::Nothing},
 };
 
@@ -186,7 +187,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (auto failed = readSize(given, options)) return *failed;
   if (auto failed = readReopenFrames(given, options)) return *failed;
   if (auto failed = readProgress(given, options)) return *failed;
-  const VideoArguments video{valueOf(given, "--video"), valueOf(given, "--interval"), valueOf(given, "--quality")};
+  const VideoArguments video{valueOf(given, "--video"), valueOf(given, "--interval"), valueOf(given, "--quality"),
+                             valueOf(given, "--audio")};
   if (auto problem = readVideoArguments(video, options.video)) return error(problem->message);
   return result;
 }

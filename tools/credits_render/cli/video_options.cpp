@@ -43,6 +43,7 @@ std::optional<Problem> readVideoArguments(const VideoArguments& given, std::opti
   if (!given.file) {
     if (given.interval) return usageProblem("--interval needs --video");
     if (given.quality) return usageProblem("--quality needs --video");
+    if (given.audio) return usageProblem("--audio needs --video");
     return std::nullopt;
   }
   const VideoFormat* format = videoFormatFor(*given.file);
@@ -61,6 +62,10 @@ std::optional<Problem> readVideoArguments(const VideoArguments& given, std::opti
     chosen.intervalMs = *interval;
   }
   if (auto problem = readQuality(*format, given.quality, chosen.quality)) return problem;
+  if (given.audio && format->kind == VideoKind::Gif) {
+    return usageProblem("--audio does not apply to .gif, which has no sound track (.webm, .mp4 and .mkv have one)");
+  }
+  chosen.audioFile = given.audio;
   video = std::move(chosen);
   return std::nullopt;
 }

@@ -1,4 +1,4 @@
-// --video, --interval and --quality: checked against each other and
+// --video, --interval, --quality and --audio: checked against each other and
 // against the format the file's extension chooses, which is found here
 // once and carried with them.
 #pragma once
@@ -18,6 +18,7 @@ struct VideoOptions {
   VideoFormat format;                           // chosen by the file's extension
   int intervalMs = timer_interval::kDefaultMs;  // how long each frame lasts
   int quality = 0;                              // on the format's own scale; its default unless given
+  std::optional<std::string> audioFile;         // --audio: the sound track's source
 };
 
 // The three options as written, each absent when not given.
@@ -25,6 +26,7 @@ struct VideoArguments {
   std::optional<std::string> file;
   std::optional<std::string> interval;
   std::optional<std::string> quality;
+  std::optional<std::string> audio;
 };
 
 // Sets `video` when a file is given; a usage problem when the arguments

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QSize>
+#include <memory>
 #include <string>
 
+#include "tools/credits_render/video/audio_stream.h"
 #include "tools/credits_render/video/encoder_pixels.h"
 #include "tools/credits_render/video/video_stream.h"
 #include "tools/credits_render/video/video_writer.h"
@@ -12,8 +14,10 @@ namespace credits_render {
 
 class DirectVideoWriter final : public VideoWriter {
  public:
-  // Timestamps in milliseconds, each frame lasting intervalMs.
-  DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, int intervalMs, int quality);
+  // Timestamps in milliseconds, each frame lasting intervalMs; with
+  // `audioFile`, a sound track from it.
+  DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, int intervalMs, int quality,
+                    const std::optional<std::string>& audioFile);
 
   std::optional<Problem> open(const std::string& file) override;
   std::optional<Problem> add(const QImage& frame) override;
@@ -26,6 +30,7 @@ class DirectVideoWriter final : public VideoWriter {
   int quality_;
   VideoStream stream_;
   EncoderPixels pixels_;
+  std::unique_ptr<AudioStream> audio_;  // none without --audio
   std::int64_t frames_ = 0;
 };
 

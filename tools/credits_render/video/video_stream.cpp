@@ -50,6 +50,9 @@ std::optional<Problem> VideoStream::open(const std::string& file, QSize size, St
   packet_ = av_packet_alloc();
   if (stream_ == nullptr || packet_ == nullptr) return failed(AVERROR(ENOMEM));
   stream_->time_base = timing.timeBase;
+  if (addStream_) {
+    if (auto problem = addStream_(*container_)) return problem;
+  }
   error = avcodec_parameters_from_context(stream_->codecpar, encoder_);
   if (error >= 0) error = avio_open(&container_->pb, url.c_str(), AVIO_FLAG_WRITE);
   if (error < 0) return failed(error);

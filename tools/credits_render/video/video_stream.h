@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,11 @@ class VideoStream {
   VideoStream(const VideoStream&) = delete;
   VideoStream& operator=(const VideoStream&) = delete;
 
+  // Another stream of the same file (the sound track): added to the
+  // container by `add` as open makes it, before the header is written.
+  using AddStream = std::function<std::optional<Problem>(AVFormatContext& container)>;
+  void alsoCarry(AddStream add) { addStream_ = std::move(add); }
+
   // Makes `file` and writes its header; the messages name the path the
   // stream was made with, where the file goes once complete. `size` is
   // the encoded size.
@@ -55,6 +61,7 @@ class VideoStream {
   std::string path_;
   VideoFormat format_;
   StreamTiming timing_{};
+  AddStream addStream_;
   std::int64_t nextFrame_ = 0;
   AVFormatContext* container_ = nullptr;
   AVCodecContext* encoder_ = nullptr;
