@@ -1,4 +1,4 @@
-// --video, --interval and --quality on the command line: what they set,
+// --video, --interval, --quality and --audio on the command line: what they set,
 // and the usage errors (exit 2) that stop a run before any frame.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,11 @@ TEST(VideoOptions, EachFormatIsChosenWithItsDefaultQualityAndTheWindowsInterval)
     EXPECT_EQ(video.format.kind, chosen.kind) << chosen.file;
     EXPECT_EQ(video.intervalMs, 33) << chosen.file;
     EXPECT_EQ(video.quality, chosen.quality) << chosen.file;
+    EXPECT_FALSE(video.audioFile) << chosen.file << ": no sound track without --audio";
   }
+  const CommandLine withSound = parseCommandLine({"--video", "v.mkv", "--audio", "music.ogg"});
+  ASSERT_TRUE(withSound.options.video) << withSound.problem.message;
+  EXPECT_EQ(withSound.options.video->audioFile, "music.ogg");
   EXPECT_FALSE(parseCommandLine({"--frames", "2"}).options.video) << "no video without --video";
 }
 
@@ -69,6 +73,8 @@ TEST(VideoOptions, UsageErrorsSayWhatIsWrong) {
       {{"--video", "v.webm", "--quality", "64"}, "from 0 to 63"},
       {{"--video", "v.gif", "--quality", "3"}, "from 4 to 256"},
       {{"--video", "v.mkv", "--quality", "10"}, "--quality does not apply to .mkv, which is lossless"},
+      {{"--audio", "a.wav"}, "--audio needs --video"},
+      {{"--video", "v.gif", "--audio", "a.wav"}, "--audio does not apply to .gif, which has no sound track"},
   };
   for (const UsageCase& usage : cases) {
     const CommandLine line = parseCommandLine(usage.args);
