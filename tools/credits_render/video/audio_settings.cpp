@@ -12,7 +12,7 @@ AudioEncoding audioEncodingFor(VideoKind kind) {
     case VideoKind::WebM: return {"libopus", AV_SAMPLE_FMT_FLT, 48000, 64000};
     case VideoKind::Mp4: return {"aac", AV_SAMPLE_FMT_FLTP, 48000, 96000};
     case VideoKind::Mkv:
-    case VideoKind::Gif: break;
+    case VideoKind::Gif: break;  // takes no sound: the command line refuses --audio for it
   }
   return {"flac", AV_SAMPLE_FMT_S32, 0, 0};
 }
