@@ -65,6 +65,10 @@ TEST(Options, HelpStatesTheNamesFilesLimitsAsTheReaderAppliesThem) {
   EXPECT_NE(help.find(kStandardInputPath), std::string::npos) << help;
 }
 
+TEST(Options, HelpStatesTheLastFrameARunMayDraw) {
+  EXPECT_NE(usageText().find("1 to " + std::to_string(kLastFrameLimit)), std::string::npos);
+}
+
 struct RangeLine {
   std::vector<std::string> args;
   std::int64_t start;
