@@ -65,8 +65,8 @@ TEST(Options, HelpStatesTheNamesFilesLimitsAsTheReaderAppliesThem) {
   EXPECT_NE(help.find(kStandardInputPath), std::string::npos) << help;
 }
 
-TEST(Options, HelpStatesTheLastFrameARunMayDraw) {
-  EXPECT_NE(usageText().find("1 to " + std::to_string(kLastFrameLimit)), std::string::npos);
+TEST(Options, HelpStatesTheLatestFirstFrame) {
+  EXPECT_NE(usageText().find("1 to " + std::to_string(kFirstFrameLimit)), std::string::npos);
 }
 
 struct RangeLine {
@@ -95,8 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RangeLine{{}, 1, 300}, RangeLine{{"--start", "287"}, 287, 586},
                       RangeLine{{"--start=10000", "--end=10000"}, 10000, 10000},
                       RangeLine{{"--end", "5"}, 1, 5}, RangeLine{{"--start", "999999", "--frames", "3"}, 999999, 1000001},
-                      RangeLine{{"--start", "99999701"}, 99999701, kLastFrameLimit},
-                      RangeLine{{"--start", "100000000", "--end", "100000000"}, kLastFrameLimit, kLastFrameLimit},
+                      RangeLine{{"--start", "100000000", "--end", "100000000"}, kFirstFrameLimit, kFirstFrameLimit},
+                      // The count is not bounded: a run may go on until it is stopped.
+                      RangeLine{{"--start", "100000000", "--end", "9000000000"}, kFirstFrameLimit, 9'000'000'000},
+                      RangeLine{{"--frames", "9223372036854775807"}, 1, 9'223'372'036'854'775'807},
                       // A reopening before the range is one of the run's:
                       // the stepping to the first frame makes it.
                       RangeLine{{"--start", "50", "--end", "60", "--reopen-at", "5,55"}, 50, 60}));
@@ -148,12 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--frames", "5", "--frames=6"}, "--frames is given twice"},
         BadLine{{"--start", "0"}, "--start wants a frame number from 1 to 100000000, not '0'"},
         BadLine{{"--start", "-2"}, "not '-2'"},
-        BadLine{{"--end", "100000001"}, "--end wants a frame number from 1 to 100000000, not '100000001'"},
+        BadLine{{"--start", "100000001"}, "--start wants a frame number from 1 to 100000000, not '100000001'"},
+        BadLine{{"--end", "0"}, "--end wants a whole number of at least 1, not '0'"},
         BadLine{{"--start", "10", "--end", "9"}, "--end 9 is before the first frame (10)"},
         BadLine{{"--end", "9", "--frames", "3"}, "--end and --frames both say where the run ends; give one"},
-        BadLine{{"--start", "99999999", "--frames", "3"}, "--frames 3 from frame 99999999 would end after frame 100000000"},
-        BadLine{{"--frames", "99999999999999"}, "would end after frame 100000000"},
-        BadLine{{"--start", "99999702"}, "with the default 300 frames would end after frame 100000000"},
+        BadLine{{"--start", "2", "--frames", "9223372036854775807"},
+                "--frames 9223372036854775807 from frame 2 go past the highest frame number"},
         BadLine{{"--start", "20", "--end", "30", "--reopen-at", "5,31"}, "--reopen-at 31 is after the last frame (30)"},
         BadLine{{"--progress", "--no-progress"}, "contradict"},
         BadLine{{"--progress=yes"}, "--progress takes no value"},

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace credits_render {
 namespace {
-
-const std::string kLimitText = std::to_string(kLastFrameLimit);
 
 // Decimal digits only, at least 1.
 std::optional<std::int64_t> atLeastOne(const std::string& text) {
@@ -19,13 +18,8 @@ std::optional<std::int64_t> atLeastOne(const std::string& text) {
   return value;
 }
 
-std::optional<std::int64_t> frameNumber(const std::string& text) {
-  const auto value = atLeastOne(text);
-  return value && *value <= kLastFrameLimit ? value : std::nullopt;
-}
-
-Problem notAFrame(const std::string& option, const std::string& text) {
-  return usageProblem(option + " wants a frame number from 1 to " + kLimitText + ", not '" + text + "'");
+Problem notAtLeastOne(const std::string& option, const std::string& text) {
+  return usageProblem(option + " wants a whole number of at least 1, not '" + text + "'");
 }
 
 }  // namespace
@@ -34,31 +28,29 @@ std::optional<Problem> readFrameRange(const FrameRangeArguments& given, FrameRan
   if (given.end && given.frames) return usageProblem("--end and --frames both say where the run ends; give one");
   FrameRange chosen;
   if (given.start) {
-    const auto start = frameNumber(*given.start);
-    if (!start) return notAFrame("--start", *given.start);
+    const auto start = atLeastOne(*given.start);
+    if (!start || *start > kFirstFrameLimit) {
+      return usageProblem("--start wants a frame number from 1 to " + std::to_string(kFirstFrameLimit) + ", not '" +
+                          *given.start + "'");
+    }
     chosen.start = *start;
   }
   if (given.end) {
-    const auto end = frameNumber(*given.end);
-    if (!end) return notAFrame("--end", *given.end);
+    const auto end = atLeastOne(*given.end);
+    if (!end) return notAtLeastOne("--end", *given.end);
     if (*end < chosen.start) {
       return usageProblem("--end " + *given.end + " is before the first frame (" + std::to_string(chosen.start) + ")");
     }
     chosen.count = *end - chosen.start + 1;
   } else if (given.frames) {
     const auto count = atLeastOne(*given.frames);
-    if (!count) return usageProblem("--frames wants a whole number of at least 1, not '" + *given.frames + "'");
-    if (*count > kLastFrameLimit - chosen.start + 1) {
+    if (!count) return notAtLeastOne("--frames", *given.frames);
+    // The last frame's number must fit the frame counter.
+    if (*count > std::numeric_limits<std::int64_t>::max() - chosen.start + 1) {
       return usageProblem("--frames " + *given.frames + " from frame " + std::to_string(chosen.start) +
-                          " would end after frame " + kLimitText + ", the last a run may draw");
+                          " go past the highest frame number");
     }
     chosen.count = *count;
-  }
-  // Only the default count can still reach past the limit.
-  if (chosen.count > kLastFrameLimit - chosen.start + 1) {
-    return usageProblem("--start " + std::to_string(chosen.start) + " with the default " +
-                        std::to_string(kDefaultFrameCount) + " frames would end after frame " + kLimitText +
-                        ", the last a run may draw; --end or --frames ends it sooner");
   }
   range = chosen;
   return std::nullopt;

@@ -11,9 +11,10 @@
 
 namespace credits_render {
 
-// The last frame a run may draw, 38 days of the animation at the timer's
-// 33 ms: stepping to it takes a few seconds (about 40 ns a frame).
-constexpr std::int64_t kLastFrameLimit = 100'000'000;
+// The latest first frame, 38 days into the animation at the timer's
+// 33 ms: stepping to it takes a few seconds (about 40 ns a frame). How
+// many frames a run then draws is not bounded.
+constexpr std::int64_t kFirstFrameLimit = 100'000'000;
 constexpr std::int64_t kDefaultFrameCount = 300;
 
 // The options as written, each absent when not given.
@@ -29,8 +30,8 @@ struct FrameRange {
   std::int64_t count = kDefaultFrameCount;
 };
 
-// A usage problem when the arguments name no range within 1 to
-// kLastFrameLimit.
+// A usage problem when the arguments name no range, or one that starts
+// after kFirstFrameLimit.
 std::optional<Problem> readFrameRange(const FrameRangeArguments& given, FrameRange& range);
 
 }  // namespace credits_render
