@@ -24,6 +24,7 @@ constexpr OptionSpec kOptions[] = {
     {"--progress", Takes::Nothing}, {"--no-progress", Takes::Nothing},
     {"--video", Takes::Value},  {"--interval", Takes::Value}, {"--quality", Takes::Value},
     {"--strict", Takes::Nothing},
+    {"--start", Takes::Value},  {"--end", Takes::Value},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -140,9 +141,9 @@ std::optional<CommandLine> readReopenFrames(const Given& given, RenderOptions& o
   }
   std::sort(frames.begin(), frames.end());
   frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
-  if (frames.back() > options.frames) {
+  if (frames.back() > options.lastFrame()) {
     return error("--reopen-at " + std::to_string(frames.back()) + " is after the last frame (" +
-                 std::to_string(options.frames) + ")");
+                 std::to_string(options.lastFrame()) + ")");
   }
   options.reopenAt = std::move(frames);
   return std::nullopt;
@@ -181,7 +182,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   options.replaceFrames = given.count("--replace-frames") != 0;
   if (given.count("--every") != 0 && !options.pngDir) return error("--every needs --png");
   if (options.replaceFrames && !options.pngDir) return error("--replace-frames needs --png");
-  if (auto failed = readCount(given, "--frames", options.frames)) return *failed;
+  FrameRange range;
+  const FrameRangeArguments rangeGiven{valueOf(given, "--start"), valueOf(given, "--end"), valueOf(given, "--frames")};
+  if (auto problem = readFrameRange(rangeGiven, range)) return error(problem->message);
+  options.start = range.start;
+  options.frames = range.count;
   if (auto failed = readCount(given, "--every", options.pngEvery)) return *failed;
   if (auto failed = readSize(given, options)) return *failed;
   if (auto failed = readReopenFrames(given, options)) return *failed;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/credits_render/cli/frame_range.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/cli/video_options.h"
 
@@ -15,7 +16,8 @@ enum class ProgressMode { Auto, On, Off };
 
 struct RenderOptions {
   std::optional<std::string> namesFile;  // none: the five default names
-  std::int64_t frames = 300;
+  std::int64_t start = 1;                // the first frame drawn; those before it are stepped
+  std::int64_t frames = kDefaultFrameCount;  // how many are drawn, from start
   int width = 465;                       // picMain's inner size
   int height = 291;
   std::optional<std::string> pngDir;
@@ -23,10 +25,12 @@ struct RenderOptions {
   bool replaceFrames = false;            // other frame images in pngDir are removed, not refused
   std::optional<std::string> sheetFile;
   std::optional<std::string> traceFile;
-  std::vector<std::int64_t> reopenAt;    // ascending, each once, all <= frames
+  std::vector<std::int64_t> reopenAt;    // ascending, each once, all <= lastFrame()
   ProgressMode progress = ProgressMode::Auto;
   std::optional<VideoOptions> video;     // --video, --interval and --quality
   bool strict = false;                   // a name not drawn as written is an error
+
+  std::int64_t lastFrame() const { return start + frames - 1; }
 };
 
 constexpr int kMaxSide = 8192;

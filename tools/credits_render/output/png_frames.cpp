@@ -17,8 +17,9 @@ constexpr int kLightCompression = 12;
 
 }  // namespace
 
-PngFrames::PngFrames(std::string dir, std::int64_t every, std::int64_t lastFrame, bool replaceOthers)
-    : names_(std::move(dir), every, lastFrame), replaceOthers_(replaceOthers) {}
+PngFrames::PngFrames(std::string dir, std::int64_t every, std::int64_t firstFrame, std::int64_t lastFrame,
+                     bool replaceOthers)
+    : names_(std::move(dir), every, firstFrame, lastFrame), replaceOthers_(replaceOthers) {}
 
 std::optional<Problem> PngFrames::open() {
   if (auto problem = prepareWritableDirectory(names_.dir(), "frame images to", &madeFolders_)) return problem;
@@ -37,7 +38,9 @@ std::optional<Problem> PngFrames::add(std::int64_t frame, const QImage& image) {
 }
 
 void PngFrames::discard() {
-  for (std::int64_t frame = 1; frame <= lastWritten_; frame += names_.every()) unlink(pathFor(frame).c_str());
+  for (std::int64_t frame = names_.firstWritten(); frame <= lastWritten_; frame += names_.every()) {
+    unlink(pathFor(frame).c_str());
+  }
   lastWritten_ = 0;
   for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder) rmdir(folder->c_str());
   madeFolders_.clear();

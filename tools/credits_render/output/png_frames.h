@@ -1,5 +1,6 @@
 // --png: frame images, DIR/frame-000001.png and so on, every K-th frame
-// from the first (frames 1, 1+K, 1+2K, ...). Each is written under a
+// counted from frame 1 (frames 1, 1+K, 1+2K, ...) among the run's frames
+// (frame_names.h). Each is written under a
 // temporary name and renamed into place, so that a frame's name always
 // holds a whole image.
 #pragma once
@@ -17,10 +18,12 @@ namespace credits_render {
 
 class PngFrames final : public FrameOutput {
  public:
-  // lastFrame sets the width of the numbers, so that the names sort.
-  // replaceOthers: frame images in the folder that this run would not
-  // write over are removed at open, instead of refusing the folder.
-  PngFrames(std::string dir, std::int64_t every, std::int64_t lastFrame, bool replaceOthers = false);
+  // The run draws firstFrame to lastFrame; lastFrame sets the width of
+  // the numbers, so that the names sort. replaceOthers: frame images in
+  // the folder that this run would not write over are removed at open,
+  // instead of refusing the folder.
+  PngFrames(std::string dir, std::int64_t every, std::int64_t firstFrame, std::int64_t lastFrame,
+            bool replaceOthers = false);
 
   // Makes the directory if missing, checks that it takes files and that
   // it holds no frames of another run (frame_folder.h).

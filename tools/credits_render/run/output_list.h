@@ -49,6 +49,7 @@ class OutputList {
   void report(const Problem& problem);
 
  private:
+  std::int64_t firstFrame_;  // the bar counts the frames drawn from it
   std::optional<ProgressBar> progress_;
   std::vector<std::unique_ptr<FrameOutput>> outputs_;
   VideoExport* video_ = nullptr;  // the last of outputs_, when the run writes a video

@@ -90,7 +90,7 @@ std::optional<std::int64_t> frameOver(const std::string& path, const FrameNames&
 
 std::optional<Problem> frameOverAnother(const RenderOptions& options, const std::vector<RunPath>& paths) {
   if (!options.pngDir) return std::nullopt;
-  const FrameNames frames(*options.pngDir, options.pngEvery, options.frames);
+  const FrameNames frames(*options.pngDir, options.pngEvery, options.start, options.lastFrame());
   for (const RunPath& other : paths) {
     if (other.what == "--png") continue;
     if (const auto frame = frameOver(other.path, frames)) {
