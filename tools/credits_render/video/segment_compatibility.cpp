@@ -72,15 +72,19 @@ std::string codecName(int codecId) {
   return codec->name;
 }
 
-std::optional<std::string> firstDifference(const AVStream& first, const AVStream& other) {
+std::optional<std::string> firstDifference(const AVStream& first, const AVStream& other,
+                                           const std::string& firstName) {
   for (const Property& property : kProperties) {
     const std::string mine = property.shown(other);
     const std::string wanted = property.shown(first);
-    if (mine != wanted) return std::string("its ") + property.what + " is " + mine + ", not " + wanted;
+    if (mine != wanted) return std::string("its ") + property.what + " is " + mine + ", not " + wanted + " as in " + firstName;
   }
   // The stream's headers, which the decoder reads once for the whole
-  // stream: a segment encoded with other settings has others.
-  if (!sameExtradata(*first.codecpar, *other.codecpar)) return std::string("its stream headers (extradata) differ");
+  // stream: a segment encoded with other settings (an H.264 segment of
+  // another --quality has another PPS) has others.
+  if (!sameExtradata(*first.codecpar, *other.codecpar)) {
+    return "its stream headers (extradata) are not those of " + firstName;
+  }
   return std::nullopt;
 }
 

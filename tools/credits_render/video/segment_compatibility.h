@@ -11,9 +11,10 @@ struct AVStream;
 
 namespace credits_render {
 
-// What the first difference is, as "its size is 640x360, not 466x292",
-// or nothing when the streams can be joined.
-std::optional<std::string> firstDifference(const AVStream& first, const AVStream& other);
+// What the first difference is, as "its size is 640x360, not 466x292 as
+// in FIRSTNAME", or nothing when the streams can be joined.
+std::optional<std::string> firstDifference(const AVStream& first, const AVStream& other,
+                                           const std::string& firstName);
 
 // "h264", "vp9": FFmpeg's name of the codec.
 std::string codecName(int codecId);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 extern "C" {
@@ -76,27 +78,63 @@ class JoinedFile {
   AVStream* stream_ = nullptr;
 };
 
+// A segment's frames and how long they last together, in its time base.
+struct SegmentLength {
+  std::int64_t frames = 0;
+  std::int64_t ticks = 0;
+};
+
 // Where the joined stream has got to, in the segments' time base.
 struct Timeline {
+  DecodingLead lead = 0;  // the segments' greatest
   std::int64_t end = 0;  // where the next segment's first frame is shown
   std::int64_t lastDecoded = std::numeric_limits<std::int64_t>::min();
+  SegmentLength first;   // the first segment's
+  std::string firstPath;
 };
+
+std::string milliseconds(SegmentLength length, AVRational timeBase) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g ms",
+                1000.0 * av_q2d(timeBase) * static_cast<double>(length.ticks) / static_cast<double>(length.frames));
+  return text;
+}
+
+// A segment made at another --interval would change the video's pace
+// where it begins. Timestamps in whole ticks may make frames of the same
+// pace last a tick more or less, so the frames' mean durations are
+// compared, within one tick.
+std::optional<Problem> checkPace(const SegmentReader& segment, SegmentLength length, const Timeline& timeline) {
+  const SegmentLength first = timeline.first;
+  if (first.frames == 0 || length.frames == 0) return std::nullopt;
+  const std::int64_t apart = std::llabs(length.ticks * first.frames - first.ticks * length.frames);
+  if (apart <= length.frames * first.frames) return std::nullopt;
+  const AVRational timeBase = segment.stream().time_base;
+  return segment.failed("its frames last " + milliseconds(length, timeBase) + ", not " +
+                        milliseconds(first, timeBase) + " as in the first segment, " + timeline.firstPath);
+}
 
 // One segment's packets, shown from `timeline.end` on. A segment's frames
 // last from its first presentation timestamp to its last frame's end:
 // that length, not its decoding timestamps, moves the next segment on.
 // With B-frames the first decoding timestamps come before the first
-// frame shown (negative in a segment of its own); they stay in order
-// since every segment reorders by the same number of frames.
+// frame shown (negative in a segment of its own); a segment that leads
+// by less than the others has its decoding timestamps moved earlier by
+// the difference, which keeps each before its frame's presentation.
 std::optional<Problem> copySegment(SegmentReader& segment, AVPacket& packet, JoinedFile& joined, Timeline& timeline) {
   const AVStream& stream = segment.stream();
-  const std::int64_t start = stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
-  const std::int64_t shift = timeline.end - start;
+  const std::int64_t shift = timeline.end - segment.start();
+  std::optional<std::int64_t> decodingShift;
   std::int64_t end = timeline.end;
+  std::int64_t frames = 0;
   while (segment.next(packet)) {
+    ++frames;
     if (packet.pts == AV_NOPTS_VALUE) return segment.failed("a frame has no presentation timestamp");
+    if (packet.dts == AV_NOPTS_VALUE) packet.dts = packet.pts;
+    // The first packet is decoded first: its lead is the segment's.
+    if (!decodingShift) decodingShift = shift - (timeline.lead - (segment.start() - packet.dts));
     packet.pts += shift;
-    packet.dts = packet.dts == AV_NOPTS_VALUE ? packet.pts : packet.dts + shift;
+    packet.dts += *decodingShift;
     if (packet.dts <= timeline.lastDecoded) {
       return segment.failed("its decoding timestamps run back into the segment before it");
     }
@@ -105,18 +143,25 @@ std::optional<Problem> copySegment(SegmentReader& segment, AVPacket& packet, Joi
     if (auto problem = joined.write(packet, stream.time_base)) return problem;
   }
   if (segment.problem()) return segment.problem();
+  const SegmentLength length{frames, end - timeline.end};
+  if (auto problem = checkPace(segment, length, timeline)) return problem;
+  if (timeline.first.frames == 0) {
+    timeline.first = length;
+    timeline.firstPath = segment.path();
+  }
   timeline.end = end;
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Problem> copySegments(const JoinOptions& join, const std::string& file) {
+std::optional<Problem> copySegments(const JoinOptions& join, const std::string& file, DecodingLead lead) {
   JoinedFile joined(join.out, join.format);
   AVPacket* packet = av_packet_alloc();
   std::optional<Problem> problem;
   if (packet == nullptr) problem = failure("cannot write video " + join.out + ": " + avErrorText(AVERROR(ENOMEM)));
   Timeline timeline;
+  timeline.lead = lead;
   for (std::size_t k = 0; k < join.segments.size() && !problem; ++k) {
     SegmentReader segment(join.segments[k]);
     problem = segment.open();

@@ -5,6 +5,7 @@
 // that only grow.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,15 @@
 
 namespace credits_render {
 
+// How far the first decoding timestamps of a segment come before its
+// first frame is shown, in its time base: with B-frames, the frames the
+// encoder holds back to reorder. An H.264 segment of one or two frames
+// has none, a longer one two frames' worth; the joined stream gives each
+// segment the greatest lead, so that decoding timestamps only grow.
+using DecodingLead = std::int64_t;
+
 // Writes `file`, which becomes join.out once complete; the segments have
-// been checked (segment_join.h).
-std::optional<Problem> copySegments(const JoinOptions& join, const std::string& file);
+// been checked (segment_join.h), and `lead` is the greatest of theirs.
+std::optional<Problem> copySegments(const JoinOptions& join, const std::string& file, DecodingLead lead);
 
 }  // namespace credits_render

@@ -1,5 +1,7 @@
 #include "tools/credits_render/video/segment_join.h"
 
+#include <algorithm>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -26,8 +28,9 @@ AVCodecID codecOf(VideoKind kind) {
   return AV_CODEC_ID_GIF;
 }
 
-// The first packet, which a decoder must be able to start from.
-std::optional<Problem> checkBeginning(SegmentReader& segment) {
+// The first packet, which a decoder must be able to start from; the
+// segment's decoding lead, the largest so far, in `lead`.
+std::optional<Problem> checkBeginning(SegmentReader& segment, DecodingLead& lead) {
   AVPacket* packet = av_packet_alloc();
   if (packet == nullptr) return segment.failed(avErrorText(AVERROR(ENOMEM)));
   std::optional<Problem> problem;
@@ -35,6 +38,8 @@ std::optional<Problem> checkBeginning(SegmentReader& segment) {
     problem = segment.problem() ? segment.problem() : segment.failed("it has no frames");
   } else if ((packet->flags & AV_PKT_FLAG_KEY) == 0) {
     problem = segment.failed("it does not begin with a key frame");
+  } else if (packet->dts != AV_NOPTS_VALUE) {
+    lead = std::max(lead, segment.start() - packet->dts);
   }
   av_packet_free(&packet);
   return problem;
@@ -42,7 +47,7 @@ std::optional<Problem> checkBeginning(SegmentReader& segment) {
 
 // Each segment against the codec wanted and against the first one, in
 // order, so that the message names the first that does not fit.
-std::optional<Problem> checkSegments(const JoinOptions& join) {
+std::optional<Problem> checkSegments(const JoinOptions& join, DecodingLead& lead) {
   const VideoFormat& wanted = segmentFormatFor(join.format);
   const AVCodecID codec = codecOf(wanted.kind);
   SegmentReader first(join.segments.front());
@@ -56,11 +61,11 @@ std::optional<Problem> checkSegments(const JoinOptions& join) {
                             " segment is " + codecName(codec));
     }
     if (&segment != &first) {
-      if (const auto difference = firstDifference(first.stream(), segment.stream())) {
-        return segment.failed(*difference + " as in the first segment, " + first.path());
+      if (const auto difference = firstDifference(first.stream(), segment.stream(), "the first segment, " + first.path())) {
+        return segment.failed(*difference);
       }
     }
-    if (auto problem = checkBeginning(segment)) return problem;
+    if (auto problem = checkBeginning(segment, lead)) return problem;
   }
   return std::nullopt;
 }
@@ -72,11 +77,12 @@ std::optional<Problem> joinSegments(const JoinOptions& join) {
   // an error code, which the one line of report names.
   av_log_set_level(AV_LOG_QUIET);
   if (auto problem = checkWritableFile(join.out, "video")) return problem;
-  if (auto problem = checkSegments(join)) return problem;
+  DecodingLead lead = 0;
+  if (auto problem = checkSegments(join, lead)) return problem;
   StagedFile file(join.out);
   if (const auto why = file.create()) return failure("cannot write video " + join.out + ": " + *why);
   const bool gif = join.format.kind == VideoKind::Gif;
-  if (auto problem = gif ? decodeSegmentsIntoGif(join, file.path()) : copySegments(join, file.path())) {
+  if (auto problem = gif ? decodeSegmentsIntoGif(join, file.path()) : copySegments(join, file.path(), lead)) {
     return problem;
   }
   if (const auto why = file.commit()) return failure("cannot write video " + join.out + ": " + *why);

@@ -1,5 +1,8 @@
 #include "tools/credits_render/video/segment_reader.h"
 
+#include <algorithm>
+#include <cstdint>
+
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
@@ -46,11 +49,12 @@ std::optional<Problem> SegmentReader::open() {
   return std::nullopt;
 }
 
+std::int64_t SegmentReader::start() const { return stream_->start_time == AV_NOPTS_VALUE ? 0 : stream_->start_time; }
+
 std::int64_t SegmentReader::end() const {
-  const std::int64_t start = stream_->start_time == AV_NOPTS_VALUE ? 0 : stream_->start_time;
-  if (stream_->duration != AV_NOPTS_VALUE) return start + stream_->duration;
-  if (container_->duration == AV_NOPTS_VALUE) return start;
-  return start + av_rescale_q(container_->duration, AV_TIME_BASE_Q, stream_->time_base);
+  if (stream_->duration != AV_NOPTS_VALUE) return start() + stream_->duration;
+  if (container_->duration == AV_NOPTS_VALUE) return start();
+  return start() + av_rescale_q(container_->duration, AV_TIME_BASE_Q, stream_->time_base);
 }
 
 bool SegmentReader::read(AVPacket& packet) {
@@ -58,6 +62,18 @@ bool SegmentReader::read(AVPacket& packet) {
   if (error >= 0) return true;
   if (error != AVERROR_EOF) problem_ = failed(avErrorText(error));
   return false;
+}
+
+std::int64_t SegmentReader::missingDuration(bool more) const {
+  if (more) {
+    const bool decodingTimes = held_->dts != AV_NOPTS_VALUE && ahead_->dts != AV_NOPTS_VALUE;
+    const std::int64_t from = decodingTimes ? held_->dts : held_->pts;
+    const std::int64_t until = decodingTimes ? ahead_->dts : ahead_->pts;
+    if (from != AV_NOPTS_VALUE && until != AV_NOPTS_VALUE && until > from) return until - from;
+  } else if (held_->pts != AV_NOPTS_VALUE && held_->pts >= latestShown_ && end() > held_->pts) {
+    return end() - held_->pts;
+  }
+  return lastDuration_;
 }
 
 bool SegmentReader::next(AVPacket& packet) {
@@ -68,12 +84,9 @@ bool SegmentReader::next(AVPacket& packet) {
   if (!holding_ || problem_) return false;
   const bool more = read(*ahead_);
   if (problem_) return false;
-  if (held_->duration <= 0 && held_->pts != AV_NOPTS_VALUE) {
-    const std::int64_t until = more ? ahead_->pts : end();
-    // Frames stored out of the order shown (B-frames) say nothing this
-    // way; their formats keep each frame's duration.
-    if (until != AV_NOPTS_VALUE && until > held_->pts) held_->duration = until - held_->pts;
-  }
+  if (held_->duration <= 0) held_->duration = missingDuration(more);
+  if (held_->pts != AV_NOPTS_VALUE) latestShown_ = std::max(latestShown_, held_->pts);
+  lastDuration_ = held_->duration;
   av_packet_unref(&packet);
   av_packet_move_ref(&packet, held_);
   if (more) av_packet_move_ref(held_, ahead_);
