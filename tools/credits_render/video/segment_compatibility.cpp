@@ -77,7 +77,9 @@ std::optional<std::string> firstDifference(const AVStream& first, const AVStream
   for (const Property& property : kProperties) {
     const std::string mine = property.shown(other);
     const std::string wanted = property.shown(first);
-    if (mine != wanted) return std::string("its ") + property.what + " is " + mine + ", not " + wanted + " as in " + firstName;
+    if (mine != wanted) {
+      return std::string("its ") + property.what + " is " + mine + ", not " + wanted + " as in " + firstName;
+    }
   }
   // The stream's headers, which the decoder reads once for the whole
   // stream: a segment encoded with other settings (an H.264 segment of

@@ -61,7 +61,8 @@ std::optional<Problem> checkSegments(const JoinOptions& join, DecodingLead& lead
                             " segment is " + codecName(codec));
     }
     if (&segment != &first) {
-      if (const auto difference = firstDifference(first.stream(), segment.stream(), "the first segment, " + first.path())) {
+      const std::string firstName = "the first segment, " + first.path();
+      if (const auto difference = firstDifference(first.stream(), segment.stream(), firstName)) {
         return segment.failed(*difference);
       }
     }
