@@ -56,6 +56,21 @@ TEST(Options, HelpWinsWhereverItStands) {
   EXPECT_NE(usageText().find("--reopen-at N[,M...]"), std::string::npos);
 }
 
+// --join takes the rest of the line as paths, a path that begins with a
+// single dash too; its refusals are run through the program
+// (segment_join_test.cpp).
+TEST(Options, JoinTakesTheOutputThenTheSegmentsInOrder) {
+  const CommandLine line = parseCommandLine({"--join=out.MP4", "b.mp4", "-a.mp4", "b.mp4"});
+  ASSERT_EQ(line.outcome, Outcome::Join) << line.problem.message;
+  EXPECT_EQ(line.join.out, "out.MP4");
+  EXPECT_EQ(line.join.format.kind, VideoKind::Mp4);
+  EXPECT_EQ(line.join.segments, (std::vector<std::string>{"b.mp4", "-a.mp4", "b.mp4"}));
+  const CommandLine gif = parseCommandLine({"--join", "out.gif", "a.mkv"});
+  ASSERT_EQ(gif.outcome, Outcome::Join) << gif.problem.message;
+  EXPECT_EQ(gif.join.quality, 256);
+  EXPECT_EQ(parseCommandLine({"--join", "out.gif", "a.mkv", "--help"}).outcome, Outcome::Help);
+}
+
 // The help text states the names file's limits; they must be the ones the
 // reader applies.
 TEST(Options, HelpStatesTheNamesFilesLimitsAsTheReaderAppliesThem) {

@@ -10,6 +10,7 @@
 #include "tools/credits_render/cli/options.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/run/display_check.h"
+#include "tools/credits_render/run/join_command.h"
 #include "tools/credits_render/run/render_loop.h"
 #include "tools/credits_render/run/stop_signals.h"
 
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     case CommandLine::Outcome::Error:
       report(line.problem);
       return line.problem.exitCode;
+    case CommandLine::Outcome::Join:
+      stop_signals::catchStopSignals();
+      return runJoin(line.join);
     case CommandLine::Outcome::Render:
       break;
   }

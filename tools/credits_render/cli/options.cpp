@@ -163,12 +163,28 @@ std::optional<CommandLine> readProgress(const Given& given, RenderOptions& optio
   return std::nullopt;
 }
 
+// --join OUT SEGMENTS..., which draws nothing and so takes none of the
+// drawing's options.
+std::optional<CommandLine> joinCommand(const std::vector<std::string>& args) {
+  const auto isJoin = [](const std::string& arg) { return arg == "--join" || arg.rfind("--join=", 0) == 0; };
+  const auto join = std::find_if(args.begin(), args.end(), isJoin);
+  if (join == args.end()) return std::nullopt;
+  if (join != args.begin()) return error("--join comes first: --join OUT SEGMENTS...");
+  std::vector<std::string> paths(join + 1, args.end());
+  if (*join != "--join") paths.insert(paths.begin(), join->substr(std::string_view("--join=").size()));
+  CommandLine result;
+  result.outcome = CommandLine::Outcome::Join;
+  if (auto problem = readJoinArguments(paths, result.join)) return error(problem->message);
+  return result;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") return CommandLine{CommandLine::Outcome::Help, {}, {}};
   }
+  if (auto join = joinCommand(args)) return *join;
   Given given;
   if (auto failed = collect(args, given)) return *failed;
 

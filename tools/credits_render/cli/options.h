@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/credits_render/cli/frame_range.h"
+#include "tools/credits_render/cli/join_options.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/cli/video_options.h"
 
@@ -36,14 +37,16 @@ struct RenderOptions {
 constexpr int kMaxSide = 8192;
 
 struct CommandLine {
-  enum class Outcome { Render, Help, Error };
+  enum class Outcome { Render, Join, Help, Error };
   Outcome outcome = Outcome::Render;
   RenderOptions options;  // for Render
   Problem problem;        // for Error: always a usage problem
+  JoinOptions join{};     // for Join
 };
 
 // Arguments without the program name. Options take their value as the
-// next argument or after '='; each may be given once.
+// next argument or after '='; each may be given once. --join comes first
+// and takes the rest of the line.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 CommandLine parseCommandLine(int argc, const char* const* argv);
 

@@ -118,4 +118,12 @@ std::optional<Problem> findPathClash(const RenderOptions& options, const std::ve
   return frameOverAnother(options, paths);
 }
 
+std::optional<Problem> findJoinClash(const JoinOptions& join) {
+  std::vector<RunPath> paths;
+  for (const std::string& segment : join.segments) paths.push_back({"the segment to join", segment, true});
+  paths.push_back({"--join", join.out});
+  if (auto problem = outputOverAnother(paths)) return problem;
+  return pathInsideAnOutput(paths);
+}
+
 }  // namespace credits_render
