@@ -25,7 +25,7 @@ TEST(VideoOptions, EachFormatIsChosenWithItsDefaultQualityAndTheWindowsInterval)
     const VideoOptions& video = *line.options.video;
     EXPECT_EQ(video.file, chosen.file);
     EXPECT_EQ(video.format.kind, chosen.kind) << chosen.file;
-    EXPECT_EQ(video.intervalMs, 33) << chosen.file;
+    EXPECT_EQ(video.rate, (FrameRate{1000, 33})) << chosen.file;
     EXPECT_EQ(video.quality, chosen.quality) << chosen.file;
   }
   EXPECT_FALSE(parseCommandLine({"--frames", "2"}).options.video) << "no video without --video";
@@ -36,7 +36,7 @@ TEST(VideoOptions, TheIntervalAndQualityAreTakenAtTheEndsOfTheirRanges) {
     const CommandLine line = parseCommandLine({"--video", "v.webm", "--interval", interval, "--quality", quality});
     ASSERT_EQ(line.outcome, CommandLine::Outcome::Render) << line.problem.message;
     ASSERT_TRUE(line.options.video);
-    EXPECT_EQ(line.options.video->intervalMs, std::stoi(interval));
+    EXPECT_EQ(line.options.video->rate, frameRateOfInterval(std::stoi(interval)));
     EXPECT_EQ(line.options.video->quality, std::stoi(quality));
   }
 }
