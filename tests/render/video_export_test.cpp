@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"WebM", "credits.webm", "vp9", "yuv420p", QSize(466, 292), 0.033, FrameCheck::Psnr38},
         FormatCase{"Mp4", "credits.mp4", "h264", "yuv420p", QSize(466, 292), 0.033, FrameCheck::Psnr38},
         FormatCase{"Mkv", "credits.mkv", "ffv1", "bgr0", QSize(465, 291), 0.033, FrameCheck::Identical},
-        // A GIF counts hundredths: its 33 ms frames last 3, 3 and 4 of them,
+        // A GIF counts hundredths: its 33 ms frames last 3 or 4 of them,
         // and 300 frames 9.90 s.
         FormatCase{"Gif", "credits.gif", "gif", "bgra", QSize(465, 291), 0.033, FrameCheck::NearestPaletteColour}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });

@@ -44,7 +44,7 @@ std::string usageText() {
          "  --interval MS         with --video: each frame lasts MS milliseconds, 1 to 1000 (default 33,\n"
          "                        the About window's timer), the rate 1000/MS; not with --fps.\n"
          "                        A GIF counts hundredths: each frame starts at its time rounded to a\n"
-         "                        hundredth, so 33 ms frames last 3, 3, 4, ... and 300 of them 9.90 s;\n"
+         "                        hundredth, so 33 ms frames last 3 or 4 and 300 of them 9.90 s in all;\n"
          "                        a GIF plays at most 50 fps (frames of at least 20 ms), as viewers show\n"
          "                        shorter frames for 100 ms: a faster rate is refused\n"
          "  --quality Q           with --video:\n"

@@ -18,7 +18,7 @@ namespace credits_render {
 
 // A GIF counts time in hundredths of a second: each frame starts at its
 // exact time rounded to a hundredth (video_stream.cpp), so that the frames
-// last, say, 3, 3 and 4 hundredths at 30 fps, and the GIF its true time.
+// last, say, 3, 4 and 3 hundredths at 30 fps, and the GIF its true time.
 // The rate is at most 50 fps (gif_playback.h), so no frame is shorter
 // than 2 hundredths.
 class GifVideoWriter final : public VideoWriter {

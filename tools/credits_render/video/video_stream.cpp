@@ -100,8 +100,8 @@ std::optional<Problem> VideoStream::write(AVFrame& frame) {
 
 // Frame n's start in the container's time base: n frames' exact time,
 // rounded there once. A duration is the difference of two such starts, so
-// the rounding never adds up: in hundredths, 33 ms frames last 3, 3, 4,
-// 3, 3, 4, ... and 300 of them 990.
+// the rounding never adds up: in hundredths, 33 ms frames last 3 or 4,
+// and 300 of them 990.
 std::int64_t VideoStream::containerTimeOf(std::int64_t frame) const {
   return av_rescale_q(frame, encoder_->time_base, stream_->time_base);
 }
