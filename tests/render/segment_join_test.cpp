@@ -169,7 +169,9 @@ TEST(JoinedGif, IsTheGifOfTheSegmentsFramesWithOnePalette) {
   const ProbedVideo probed = probeVideo(all);
   ASSERT_TRUE(probed.error.isEmpty()) << probed.error;
   EXPECT_EQ(probed.frames, 8);
-  EXPECT_NEAR(probed.seconds, 8 * 0.03, 1e-6);  // 33 ms is 3 hundredths in a GIF
+  // The frames' true 0.264 s, to a GIF's hundredths: the segments' frame
+  // rate carries over, and the delays add up to it.
+  EXPECT_NEAR(probed.seconds, 0.26, 1e-6);
 }
 
 // What a refused join's folder holds before it runs.

@@ -93,7 +93,7 @@ struct SignalCase {
   const char* name;
   int signal;
   const char* file;
-  double frameSeconds;
+  int ticksPerSecond;  // the container's clock, which the video's length is rounded to
 };
 
 void PrintTo(const SignalCase& stop, std::ostream* out) { *out << stop.name; }
@@ -132,7 +132,9 @@ TEST_P(StopSignal, FinishesEveryOutputWholeWithTheFramesDrawn) {
   const ProbedVideo probed = probeVideo(video);
   ASSERT_TRUE(probed.error.isEmpty()) << probed.error;
   EXPECT_EQ(probed.frames, kept);
-  EXPECT_NEAR(probed.seconds, kept * stop.frameSeconds, 1e-6);
+  // The default 33 ms frames, to the container's nearest tick, a half up.
+  const long long ticks = (2LL * kept * 33 * stop.ticksPerSecond + 1000) / 2000;
+  EXPECT_NEAR(probed.seconds, static_cast<double>(ticks) / stop.ticksPerSecond, 1e-6);
   const DecodedVideo decoded = decodeVideo(video, {kept});
   EXPECT_TRUE(decoded.error.isEmpty()) << decoded.error;
   EXPECT_EQ(decoded.framesDecoded, kept);
@@ -151,14 +153,14 @@ TEST_P(StopSignal, FinishesEveryOutputWholeWithTheFramesDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     SignalsAndFormats, StopSignal,
-    ::testing::Values(SignalCase{"SIGINT_WebM", SIGINT, "x.webm", 0.033}, SignalCase{"SIGINT_Mp4", SIGINT, "x.mp4", 0.033},
-                      SignalCase{"SIGINT_Mkv", SIGINT, "x.mkv", 0.033}, SignalCase{"SIGINT_Gif", SIGINT, "x.gif", 0.030},
-                      SignalCase{"SIGTERM_WebM", SIGTERM, "x.webm", 0.033},
-                      SignalCase{"SIGTERM_Mp4", SIGTERM, "x.mp4", 0.033},
-                      SignalCase{"SIGTERM_Mkv", SIGTERM, "x.mkv", 0.033},
-                      SignalCase{"SIGTERM_Gif", SIGTERM, "x.gif", 0.030},
-                      SignalCase{"SIGHUP_WebM", SIGHUP, "x.webm", 0.033}, SignalCase{"SIGHUP_Mp4", SIGHUP, "x.mp4", 0.033},
-                      SignalCase{"SIGHUP_Mkv", SIGHUP, "x.mkv", 0.033}, SignalCase{"SIGHUP_Gif", SIGHUP, "x.gif", 0.030}),
+    ::testing::Values(SignalCase{"SIGINT_WebM", SIGINT, "x.webm", 1000}, SignalCase{"SIGINT_Mp4", SIGINT, "x.mp4", 1000},
+                      SignalCase{"SIGINT_Mkv", SIGINT, "x.mkv", 1000}, SignalCase{"SIGINT_Gif", SIGINT, "x.gif", 100},
+                      SignalCase{"SIGTERM_WebM", SIGTERM, "x.webm", 1000},
+                      SignalCase{"SIGTERM_Mp4", SIGTERM, "x.mp4", 1000},
+                      SignalCase{"SIGTERM_Mkv", SIGTERM, "x.mkv", 1000},
+                      SignalCase{"SIGTERM_Gif", SIGTERM, "x.gif", 100},
+                      SignalCase{"SIGHUP_WebM", SIGHUP, "x.webm", 1000}, SignalCase{"SIGHUP_Mp4", SIGHUP, "x.mp4", 1000},
+                      SignalCase{"SIGHUP_Mkv", SIGHUP, "x.mkv", 1000}, SignalCase{"SIGHUP_Gif", SIGHUP, "x.gif", 100}),
     [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
 // The GIF goes to a FIFO that is opened but never read, with the least

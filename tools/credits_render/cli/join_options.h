@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/credits_render/cli/gif_playback.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/cli/video_format.h"
 
@@ -17,6 +18,7 @@ struct JoinOptions {
   VideoFormat format;                 // OUT's, by its extension
   std::vector<std::string> segments;  // in the order they are joined
   int quality = 0;                    // a GIF's colours: the format's default
+  int loop = kGifLoopForEver;         // a GIF's; see gif_playback.h
 };
 
 // The format the segments of a join into `out` must have: the output's

@@ -25,6 +25,7 @@ constexpr OptionSpec kOptions[] = {
     {"--video", Takes::Value},  {"--interval", Takes::Value}, {"--quality", Takes::Value},
     {"--strict", Takes::Nothing},
     {"--start", Takes::Value},  {"--end", Takes::Value},
+    {"--fps", Takes::Value},    {"--loop", Takes::Value},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -207,7 +208,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (auto failed = readSize(given, options)) return *failed;
   if (auto failed = readReopenFrames(given, options)) return *failed;
   if (auto failed = readProgress(given, options)) return *failed;
-  const VideoArguments video{valueOf(given, "--video"), valueOf(given, "--interval"), valueOf(given, "--quality")};
+  const VideoArguments video{valueOf(given, "--video"), valueOf(given, "--interval"), valueOf(given, "--quality"),
+                             valueOf(given, "--fps"), valueOf(given, "--loop")};
   if (auto problem = readVideoArguments(video, options.video)) return error(problem->message);
   return result;
 }

@@ -28,7 +28,7 @@ struct RenderOptions {
   std::optional<std::string> traceFile;
   std::vector<std::int64_t> reopenAt;    // ascending, each once, all <= lastFrame()
   ProgressMode progress = ProgressMode::Auto;
-  std::optional<VideoOptions> video;     // --video, --interval and --quality
+  std::optional<VideoOptions> video;     // --video and the options that go with it
   bool strict = false;                   // a name not drawn as written is an error
 
   std::int64_t lastFrame() const { return start + frames - 1; }

@@ -1,12 +1,14 @@
-// --video, --interval and --quality: checked against each other and
-// against the format the file's extension chooses, which is found here
-// once and carried with them.
+// --video, --fps or --interval, --quality and --loop: checked against
+// each other and against the format the file's extension chooses, which
+// is found here once and carried with them.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "scene/timer_interval.h"
+#include "tools/credits_render/cli/frame_rate.h"
+#include "tools/credits_render/cli/gif_playback.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/cli/video_format.h"
 
@@ -16,15 +18,18 @@ namespace credits_render {
 struct VideoOptions {
   std::string file;
   VideoFormat format;                           // chosen by the file's extension
-  int intervalMs = timer_interval::kDefaultMs;  // how long each frame lasts
+  FrameRate rate = frameRateOfInterval(timer_interval::kDefaultMs);  // each frame lasts 1/rate
   int quality = 0;                              // on the format's own scale; its default unless given
+  int loop = kGifLoopForEver;                   // a GIF's; see gif_playback.h
 };
 
-// The three options as written, each absent when not given.
+// The options as written, each absent when not given.
 struct VideoArguments {
   std::optional<std::string> file;
   std::optional<std::string> interval;
   std::optional<std::string> quality;
+  std::optional<std::string> fps;
+  std::optional<std::string> loop;
 };
 
 // Sets `video` when a file is given; a usage problem when the arguments

@@ -10,10 +10,12 @@
 
 namespace credits_render {
 
+// The MP4 clock for frames at `rate`: a whole number of ticks each.
+int mp4VideoTimescale(FrameRate rate);
+
 class DirectVideoWriter final : public VideoWriter {
  public:
-  // Timestamps in milliseconds, each frame lasting intervalMs.
-  DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, int intervalMs, int quality);
+  DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, FrameRate rate, int quality);
 
   std::optional<Problem> open(const std::string& file) override;
   std::optional<Problem> add(const QImage& frame) override;
@@ -22,7 +24,7 @@ class DirectVideoWriter final : public VideoWriter {
  private:
   std::string path_;
   QSize encoded_;
-  int intervalMs_;
+  FrameRate rate_;
   int quality_;
   VideoStream stream_;
   EncoderPixels pixels_;

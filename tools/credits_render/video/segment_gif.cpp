@@ -9,6 +9,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "tools/credits_render/cli/gif_playback.h"
 #include "tools/credits_render/video/gif_video_writer.h"
 #include "tools/credits_render/video/segment_reader.h"
 
@@ -84,24 +85,30 @@ class SegmentFrames {
   std::unique_ptr<SwsContext, ScalerDeleter> scaler_;
 };
 
-// The first frame's duration in whole milliseconds.
-int firstFrameMs(const std::string& path, std::optional<Problem>& problem) {
+// The segments' frame rate, which the segment's stream carries (Matroska
+// as each frame's default duration); a GIF shows at most 50 frames a second.
+FrameRate segmentRate(const std::string& path, std::optional<Problem>& problem) {
   SegmentReader segment(path);
-  std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
   problem = segment.open();
-  if (problem) return 0;
-  if (!packet || !segment.next(*packet)) {
-    problem = segment.problem() ? segment.problem() : segment.failed("it has no frames");
-    return 0;
+  if (problem) return {};
+  const AVRational rate = segment.stream().r_frame_rate;
+  if (rate.num <= 0 || rate.den <= 0) {
+    problem = segment.failed("it carries no frame rate");
+    return {};
   }
-  return static_cast<int>(av_rescale_q(packet->duration, segment.stream().time_base, AVRational{1, 1000}));
+  if (av_cmp_q(rate, AVRational{kGifFastestFps, 1}) > 0) {
+    problem = segment.failed("its " + std::to_string(av_q2d(rate)) + " frames a second are more than a GIF's " +
+                             std::to_string(kGifFastestFps));
+    return {};
+  }
+  return FrameRate{rate.num, rate.den};
 }
 
 }  // namespace
 
 std::optional<Problem> decodeSegmentsIntoGif(const JoinOptions& join, const std::string& file) {
   std::optional<Problem> problem;
-  const int intervalMs = firstFrameMs(join.segments.front(), problem);
+  const FrameRate rate = segmentRate(join.segments.front(), problem);
   if (problem) return problem;
   std::unique_ptr<GifVideoWriter> gif;
   for (const std::string& path : join.segments) {
@@ -110,7 +117,7 @@ std::optional<Problem> decodeSegmentsIntoGif(const JoinOptions& join, const std:
     if (!gif) {
       const AVCodecParameters& parameters = *segment.stream().codecpar;
       gif = std::make_unique<GifVideoWriter>(join.out, join.format, QSize(parameters.width, parameters.height),
-                                             intervalMs, join.quality);
+                                             rate, join.quality, join.loop);
       if (auto opened = gif->open(file)) return opened;
     }
     if (auto decoded = SegmentFrames(segment, *gif).decodeAll()) return decoded;
