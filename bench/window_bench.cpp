@@ -66,6 +66,10 @@ constexpr int kFramesTimeoutMs = 60000;
 // use, in each context; the window's first frames are left out of its
 // count for that (and for the load), the offscreen scene draws these first.
 constexpr int kOffscreenWarmUpFrames = 130;
+// The window's frames and the offscreen ones are taken in turns (the
+// repetitions of the benchmarks are interleaved), so that both meet the
+// machine's load alike, and the ratio is that of their medians.
+constexpr int kFrameRepetitions = 3;
 
 // Lets the display catch up between openings, and runs the deferred
 // deletions of closed windows.
@@ -301,7 +305,8 @@ int main(int argc, char** argv) {
   if (!bench.errors().empty()) std::fprintf(stderr, "the About window reported: %s\n", bench.errors().c_str());
 
   benchmark::RegisterBenchmark("pacing_33ms", [&bench](benchmark::State& s) { pacing(s, bench); })
-      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
+      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(scale.keySuffix.empty() ? kFrameRepetitions : 1)
+      ->UseManualTime();
   if (!scale.keySuffix.empty()) {
     return run.end(runBenchmarks(argc, argv, [&scale](const CollectingReporter& results) {
       return pacingFigures(results, scale.keySuffix, std::nullopt);
@@ -312,7 +317,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("open_floor", [&bench](benchmark::State& s) { openFloor(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(kOpenIterations)->Repetitions(kOpenRepetitions)->UseRealTime();
   benchmark::RegisterBenchmark("offscreen_paced_33ms", [&bench](benchmark::State& s) { offscreenPacing(s, bench); })
-      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
+      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kFrameRepetitions)->UseManualTime();
   benchmark::RegisterBenchmark("stopped", [&bench](benchmark::State& s) { stopped(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
   return run.end(runBenchmarks(argc, argv, figuresAtScaleOne));
