@@ -188,6 +188,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (auto failed = readProgress(given, options)) return *failed;
   const VideoArguments video{valueOf(given, "--video"), valueOf(given, "--interval"), valueOf(given, "--quality")};
   if (auto problem = readVideoArguments(video, options.video)) return error(problem->message);
+  if (options.video) {
+    if (auto problem = checkVideoFrameSize(*options.video, options.width, options.height)) return error(problem->message);
+  }
   return result;
 }
 
