@@ -56,6 +56,13 @@ TEST(Options, HelpWinsWhereverItStands) {
   EXPECT_NE(usageText().find("--reopen-at N[,M...]"), std::string::npos);
 }
 
+// --version too, except beside --help, which says more.
+TEST(Options, VersionWinsWhereverItStandsButBesideHelp) {
+  EXPECT_EQ(parseCommandLine({"--frames", "0", "--version"}).outcome, Outcome::Version);
+  EXPECT_EQ(parseCommandLine({"--version", "--bogus"}).outcome, Outcome::Version);
+  EXPECT_EQ(parseCommandLine({"--version", "-h"}).outcome, Outcome::Help);
+}
+
 // The help text states the names file's limits; they must be the ones the
 // reader applies.
 TEST(Options, HelpStatesTheNamesFilesLimitsAsTheReaderAppliesThem) {

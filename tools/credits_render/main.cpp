@@ -6,14 +6,31 @@
 #include <string>
 
 #include "platform/process/process_run.h"
+#include "platform/process/program_version.h"
+#include "platform/process/standard_output.h"
 #include "tools/credits_render/cli/names_file.h"
 #include "tools/credits_render/cli/options.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/run/display_check.h"
 #include "tools/credits_render/run/render_loop.h"
 #include "tools/credits_render/run/stop_signals.h"
+#include "tools/credits_render/video/ffmpeg_version.h"
 
 using namespace credits_render;
+
+namespace {
+
+// A run with no output draws its frames and keeps none of them: useful to
+// time the drawing or to see the names' warnings, but more often an
+// output forgotten, so it says so and goes on.
+void noteWhenNothingIsWritten(const RenderOptions& options) {
+  if (options.pngDir || options.sheetFile || options.traceFile || options.video) return;
+  std::fputs("credits-render: no output asked for: the frames are drawn and nothing is written "
+             "(--png DIR, --sheet FILE, --trace FILE or --video FILE writes them)\n",
+             stderr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   platform::ProcessRun run;
@@ -21,14 +38,17 @@ int main(int argc, char** argv) {
   const CommandLine line = parseCommandLine(argc, argv);
   switch (line.outcome) {
     case CommandLine::Outcome::Help:
-      std::fputs(usageText().c_str(), stdout);
-      return kExitOk;
+      return platform::printAndExit("credits-render", "the help text", usageText());
+    case CommandLine::Outcome::Version:
+      return platform::printAndExit("credits-render", "the version",
+                                    platform::versionText("credits-render", {ffmpegVersionLine()}));
     case CommandLine::Outcome::Error:
       report(line.problem);
       return line.problem.exitCode;
     case CommandLine::Outcome::Render:
       break;
   }
+  noteWhenNothingIsWritten(line.options);
   // Before any thread is started, so that every thread leaves the stop
   // signals to the one that waits for them.
   stop_signals::catchStopSignals();

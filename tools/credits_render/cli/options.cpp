@@ -168,6 +168,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") return CommandLine{CommandLine::Outcome::Help, {}, {}};
   }
+  for (const std::string& arg : args) {
+    if (arg == "--version") return CommandLine{CommandLine::Outcome::Version, {}, {}};
+  }
   Given given;
   if (auto failed = collect(args, given)) return *failed;
 
