@@ -83,7 +83,7 @@ TEST(ProgramInfo, ARenderRunWithNoOutputSaysSoAndStillDraws) {
   const ProgramRun run = runCreditsRender({"--frames", "2", "--size", "32x24", "--no-progress"}, withoutDisplay());
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.errLines(),
-            QStringList{"credits-render: no output asked for: the frames are drawn and nothing is written "
+            QStringList{"credits-render: warning: no output asked for: the frames are drawn and nothing is written "
                         "(--png DIR, --sheet FILE, --trace FILE or --video FILE writes them)"});
 }
 

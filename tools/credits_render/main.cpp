@@ -1,7 +1,6 @@
 // credits-render: renders the credits offscreen, frame by frame, with the
 // same About object, GL surface code and scene as the program.
 #include <QApplication>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -17,20 +16,6 @@
 #include "tools/credits_render/video/ffmpeg_version.h"
 
 using namespace credits_render;
-
-namespace {
-
-// A run with no output draws its frames and keeps none of them: useful to
-// time the drawing or to see the names' warnings, but more often an
-// output forgotten, so it says so and goes on.
-void noteWhenNothingIsWritten(const RenderOptions& options) {
-  if (options.pngDir || options.sheetFile || options.traceFile || options.video) return;
-  std::fputs("credits-render: no output asked for: the frames are drawn and nothing is written "
-             "(--png DIR, --sheet FILE, --trace FILE or --video FILE writes them)\n",
-             stderr);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   platform::ProcessRun run;
@@ -48,7 +33,6 @@ int main(int argc, char** argv) {
     case CommandLine::Outcome::Render:
       break;
   }
-  noteWhenNothingIsWritten(line.options);
   // Before any thread is started, so that every thread leaves the stop
   // signals to the one that waits for them.
   stop_signals::catchStopSignals();
