@@ -29,6 +29,8 @@ PACKAGES += weston qt6-wayland mutter dbus-daemon
 # credits-render --video: FFmpeg's libraries write the videos; ffprobe
 # (in ffmpeg) is the independent reader the video tests check them with.
 PACKAGES += libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libavfilter-dev ffmpeg
+# credits-render --png: the frame images' own fast encoding.
+PACKAGES += libpng-dev zlib1g-dev
 # credits-render with no display server: EGL on Mesa's surfaceless platform.
 PACKAGES += libegl-dev
 # The real-key tests: a window manager (openbox, then IceWM) on their

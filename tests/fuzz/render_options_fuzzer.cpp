@@ -57,6 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CommandLine line = credits_render::parseCommandLine(args);
   const bool help = std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
   FUZZ_REQUIRE(help == (line.outcome == CommandLine::Outcome::Help));
+  const bool version = std::find(args.begin(), args.end(), "--version") != args.end();
+  FUZZ_REQUIRE((version && !help) == (line.outcome == CommandLine::Outcome::Version));
   if (line.outcome == CommandLine::Outcome::Render) requireInRange(line.options);
   if (line.outcome == CommandLine::Outcome::Error) {
     FUZZ_REQUIRE(line.problem.exitCode == credits_render::kExitUsage);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "tools/credits_render/output/contact_sheet.h"
 #include "tools/credits_render/output/png_frames.h"
@@ -66,6 +67,8 @@ TEST(PngFrames, MakesTheDirectoryAndWritesThePixelsOfTheFrame) {
   frame.fill(qRgba(10, 100, 30, 128));
   frame.setPixel(4, 2, qRgba(60, 0, 0, 64));
   ASSERT_FALSE(frames.add(2, frame));
+  // The writer's thread writes it by the time the frames are finished.
+  ASSERT_FALSE(frames.finish());
   QImageReader reader(QString::fromStdString(frames.pathFor(2)));
   EXPECT_EQ(reader.format(), "png");
   const QImage back = reader.read();
@@ -74,6 +77,31 @@ TEST(PngFrames, MakesTheDirectoryAndWritesThePixelsOfTheFrame) {
   // The colour bytes as they stand, not divided by the alpha.
   EXPECT_EQ(back.pixel(0, 0), qRgb(10, 100, 30));
   EXPECT_EQ(back.pixel(4, 2), qRgb(60, 0, 0));
+}
+
+// The frame images have an encoding of their own (frame_png.h): each
+// colour byte comes back as it went in, at an odd width, in rows that
+// differ, whichever of the frames in the queue it was.
+TEST(PngFrames, KeepsEveryColourByteOfEachFrame) {
+  QTemporaryDir dir;
+  PngFrames frames(dir.path().toStdString(), 1, 1, 3);
+  ASSERT_FALSE(frames.open());
+  std::vector<QImage> drawn;
+  for (int k = 0; k < 3; ++k) {
+    QImage frame(257, 9, QImage::Format_RGB32);
+    for (int y = 0; y < frame.height(); ++y) {
+      for (int x = 0; x < frame.width(); ++x) {
+        frame.setPixel(x, y, qRgb((x * 7 + k) & 0xff, (y * 31 + x) & 0xff, (x * x + k * 50) & 0xff));
+      }
+    }
+    drawn.push_back(frame);
+    ASSERT_FALSE(frames.add(k + 1, frame));
+  }
+  ASSERT_FALSE(frames.finish());
+  for (int k = 0; k < 3; ++k) {
+    const QImage back(QString::fromStdString(frames.pathFor(k + 1)));
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), drawn[k]) << "frame " << k + 1;
+  }
 }
 
 TEST(PngFrames, ADirectoryThatCannotBeWrittenIsAFailureBeforeAnyFrame) {
@@ -94,7 +122,10 @@ TEST(PngFrames, AFrameThatCannotBeWrittenIsAFailureNamingItsFile) {
   PngFrames frames(target, 1, 1, 1);
   ASSERT_FALSE(frames.open());
   ASSERT_TRUE(QDir(QString::fromStdString(target)).removeRecursively());
-  const auto problem = frames.add(1, solid(2, 2, qRgb(1, 2, 3)));
+  // The writer meets the missing folder on its own thread; the run hears
+  // of it at the next frame or, for the last one, as the frames finish.
+  auto problem = frames.add(1, solid(2, 2, qRgb(1, 2, 3)));
+  if (!problem) problem = frames.finish();
   ASSERT_TRUE(problem);
   EXPECT_NE(problem->message.find("cannot write frame image " + frames.pathFor(1)), std::string::npos)
       << problem->message;

@@ -71,6 +71,13 @@ TEST(Options, JoinTakesTheOutputThenTheSegmentsInOrder) {
   EXPECT_EQ(parseCommandLine({"--join", "out.gif", "a.mkv", "--help"}).outcome, Outcome::Help);
 }
 
+// --version too, except beside --help, which says more.
+TEST(Options, VersionWinsWhereverItStandsButBesideHelp) {
+  EXPECT_EQ(parseCommandLine({"--frames", "0", "--version"}).outcome, Outcome::Version);
+  EXPECT_EQ(parseCommandLine({"--version", "--bogus"}).outcome, Outcome::Version);
+  EXPECT_EQ(parseCommandLine({"--version", "-h"}).outcome, Outcome::Help);
+}
+
 // The help text states the names file's limits; they must be the ones the
 // reader applies.
 TEST(Options, HelpStatesTheNamesFilesLimitsAsTheReaderAppliesThem) {

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -168,7 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
 // finished, waits on it for ever, so the second signal comes while the
 // outputs are finished, whatever the timing. The trace, written over an
 // old one, and the sheet are not finished yet: they go, and the old trace
-// stays; the frame images (every 100th) were each complete and stay.
+// stays; the frame images (every 100th) that their writer had written
+// were each complete and stay: the first of the run's, all but those
+// still in its queue of four and the one it was writing.
 TEST(SecondSignal, EndsTheRunAtOnceWithoutTheOutputsNotYetFinished) {
   QTemporaryDir dir;
   const QString gif = dir.filePath("v.gif");
@@ -202,7 +205,17 @@ TEST(SecondSignal, EndsTheRunAtOnceWithoutTheOutputsNotYetFinished) {
   QFile trace(dir.filePath("t.csv"));
   ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
   EXPECT_EQ(trace.readAll(), "old\n");
-  EXPECT_EQ(entriesOf(dir.filePath("frames")).size(), (kept.toInt() + 99) / 100);
+  const int queued = (kept.toInt() + 99) / 100;
+  const QStringList frames = entriesOf(dir.filePath("frames"));
+  EXPECT_LE(frames.size(), queued) << frames.join(' ').toStdString();
+  EXPECT_GE(frames.size(), queued - 5) << frames.join(' ').toStdString();
+  for (qsizetype k = 0; k < frames.size(); ++k) {
+    // No temporary file: each name is a frame's, in the run's order.
+    const QRegularExpressionMatch name = QRegularExpression(QStringLiteral("^frame-(\\d+)\\.png$")).match(frames[k]);
+    ASSERT_TRUE(name.hasMatch()) << frames[k].toStdString();
+    EXPECT_EQ(name.captured(1).toLongLong(), 1 + 100 * k);
+    EXPECT_EQ(QImage(dir.filePath("frames/" + frames[k])).size(), QSize(200, 120)) << frames[k].toStdString();
+  }
 }
 
 }  // namespace

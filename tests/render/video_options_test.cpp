@@ -138,5 +138,49 @@ TEST(VideoOptions, UsageErrorsSayWhatIsWrong) {
   }
 }
 
+struct SizeCase {
+  const char* file;
+  const char* size;
+  const char* refusal;  // nullptr: taken
+};
+
+// Each format's largest frame, at the sides it is encoded at, refused
+// with the limit named: H.264's 139264 macroblocks (8192x4320 is 138240,
+// 8192x4352 exactly the limit), VP9's 35651584 pixels (an odd side is
+// encoded one larger), and none but the command line's own for FFV1 and
+// the GIF.
+TEST(VideoOptions, AFrameLargerThanItsFormatTakesIsRefusedWithTheLimit) {
+  const SizeCase cases[] = {
+      {"v.mp4", "8192x4320", nullptr},
+      {"v.mp4", "8192x4352", nullptr},
+      {"v.mp4", "8192x4353",
+       "--size 8192x4353 is too large for .mp4: H.264 level 6.2, the highest, takes at most 139264 macroblocks of "
+       "16x16 pixels a frame (at this width, at most 8192x4352); this one is 139776"},
+      {"v.mp4", "8192x8192", "at most 139264 macroblocks"},
+      {"v.mp4", "4000x8192", nullptr},
+      {"v.mp4", "8000x8192", "(at this width, at most 8000x4448); this one is 256000"},
+      {"v.webm", "8192x4352", nullptr},
+      {"v.webm", "8191x4352", nullptr},
+      {"v.webm", "8192x4351", nullptr},
+      {"v.webm", "8192x4353",
+       "--size 8192x4353 is too large for .webm: VP9 level 6.2, the highest, takes at most 35651584 pixels a frame "
+       "(at this width, at most 8192x4352); this one is 35667968"},
+      {"v.webm", "8192x8192", "this one is 67108864"},
+      {"v.mkv", "8192x8192", nullptr},
+      {"v.gif", "8192x8192", nullptr},
+  };
+  for (const SizeCase& sized : cases) {
+    const CommandLine line = parseCommandLine({"--video", sized.file, "--size", sized.size});
+    const std::string label = std::string(sized.file) + " " + sized.size;
+    if (sized.refusal == nullptr) {
+      EXPECT_EQ(line.outcome, CommandLine::Outcome::Render) << label << ": " << line.problem.message;
+      continue;
+    }
+    ASSERT_EQ(line.outcome, CommandLine::Outcome::Error) << label;
+    EXPECT_EQ(line.problem.exitCode, kExitUsage);
+    EXPECT_NE(line.problem.message.find(sized.refusal), std::string::npos) << line.problem.message;
+  }
+}
+
 }  // namespace
 }  // namespace credits_render

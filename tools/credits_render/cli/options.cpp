@@ -185,6 +185,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") return CommandLine{CommandLine::Outcome::Help, {}, {}};
   }
+  for (const std::string& arg : args) {
+    if (arg == "--version") return CommandLine{CommandLine::Outcome::Version, {}, {}};
+  }
   if (auto join = joinCommand(args)) return *join;
   Given given;
   if (auto failed = collect(args, given)) return *failed;
@@ -211,6 +214,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   const VideoArguments video{valueOf(given, "--video"), valueOf(given, "--interval"), valueOf(given, "--quality"),
                              valueOf(given, "--fps"), valueOf(given, "--loop")};
   if (auto problem = readVideoArguments(video, options.video)) return error(problem->message);
+  if (options.video) {
+    if (auto problem = checkVideoFrameSize(*options.video, options.width, options.height)) return error(problem->message);
+  }
   return result;
 }
 

@@ -37,7 +37,7 @@ struct RenderOptions {
 constexpr int kMaxSide = 8192;
 
 struct CommandLine {
-  enum class Outcome { Render, Join, Help, Error };
+  enum class Outcome { Render, Join, Help, Version, Error };
   Outcome outcome = Outcome::Render;
   RenderOptions options;  // for Render
   Problem problem;        // for Error: always a usage problem

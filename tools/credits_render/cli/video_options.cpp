@@ -101,4 +101,9 @@ std::optional<Problem> readVideoArguments(const VideoArguments& given, std::opti
   return std::nullopt;
 }
 
+std::optional<Problem> checkVideoFrameSize(const VideoOptions& video, int width, int height) {
+  if (auto why = frameTooLarge(video.format, width, height)) return usageProblem(*why);
+  return std::nullopt;
+}
+
 }  // namespace credits_render

@@ -36,4 +36,8 @@ struct VideoArguments {
 // cannot be carried out as written.
 std::optional<Problem> readVideoArguments(const VideoArguments& given, std::optional<VideoOptions>& video);
 
+// A usage problem when frames of width x height are larger than the
+// video's format takes (video_format.h), before any frame is drawn.
+std::optional<Problem> checkVideoFrameSize(const VideoOptions& video, int width, int height);
+
 }  // namespace credits_render

@@ -38,6 +38,13 @@ std::optional<Problem> OutputList::open() {
   return std::nullopt;
 }
 
+void OutputList::warnWhenNothingIsWritten() {
+  if (!outputs_.empty()) return;
+  if (progress_) progress_->clearLine();
+  reportWarning("no output asked for: the frames are drawn and nothing is written "
+                "(--png DIR, --sheet FILE, --trace FILE or --video FILE writes them)");
+}
+
 std::optional<Problem> OutputList::begin(std::int64_t frame, const FrameState& state) {
   for (const auto& output : outputs_) {
     if (auto problem = output->begin(frame, state)) return problem;

@@ -29,6 +29,11 @@ class OutputList {
 
   // Opens each output in turn, before any frame; the first problem stops.
   std::optional<Problem> open();
+  // A run with no output draws its frames and keeps none of them: useful
+  // to time the drawing or to see the names' warnings, but more often an
+  // output forgotten, so it says so, once the drawing is sure to begin
+  // (a run that fails before says its one line alone), and goes on.
+  void warnWhenNothingIsWritten();
   // nullptr when the run shows no bar.
   ProgressBar* progressBar() { return progress_ ? &*progress_ : nullptr; }
 

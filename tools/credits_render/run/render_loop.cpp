@@ -89,6 +89,7 @@ std::optional<Problem> drawAndFinish(const RenderOptions& options, const QString
   about.open();
   if (auto problem = noOpenGl()) return problem;
   if (auto problem = strictAboutImages(options, about)) return problem;
+  outputs.warnWhenNothingIsWritten();
   std::int64_t drawn = 0;
   if (auto problem = renderFrames(options, about, outputs, drawn)) return problem;
   const bool stoppedEarly = drawn < options.frames;
