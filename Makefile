@@ -31,6 +31,8 @@ PACKAGES += weston qt6-wayland mutter dbus-daemon
 # ffmpeg) is the independent reader the video tests check them with, and
 # ffmpeg makes the tests' sound tracks.
 PACKAGES += libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libavfilter-dev libswresample-dev ffmpeg
+# credits-render --png: the frame images' own fast encoding.
+PACKAGES += libpng-dev zlib1g-dev
 # credits-render with no display server: EGL on Mesa's surfaceless platform.
 PACKAGES += libegl-dev
 # The real-key tests: a window manager (openbox, then IceWM) on their

@@ -4,6 +4,7 @@
 #include "app/dialog_font.h"
 #include "app/display_choice.h"
 #include "app/error_box.h"
+#include "app/info_options.h"
 #include "app/left_to_right.h"
 #include "app/main_window.h"
 #include "app/pic_main_threads.h"
@@ -23,6 +24,7 @@ int runMainWindow() {
 
 int main(int argc, char** argv) {
   platform::ProcessRun run;
+  if (const auto answered = answerInfoOptions(argc, argv)) return *answered;
   const platform::StartSettings settings{
       .program = "credits", .chooseDisplay = displayProblem, .picture = picMainOnScreen()};
   if (!run.start<QApplication>(argc, argv, settings)) return platform::kStartFailed;

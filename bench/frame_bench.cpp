@@ -42,10 +42,12 @@
 // (scene/font_class.h). Those four stay as they are: only the lists that
 // are still glyph lists are replaced by FTGL's. They are in place before the scene's
 // first frame, so the header the scene keeps (header_cache.h), copied by
-// its first unlit frame, is drawn with FTGL's glyphs. Glyphs called as
-// lists cannot say where they may be clipped at the far plane, so the
-// FTGL scene's frames draw the backdrop and overlay lists where ours put
-// back their copy (background_cache.h).
+// its first unlit frame, is drawn with FTGL's glyphs: both scenes copy
+// their header back. Glyphs called as lists cannot say where they may be
+// clipped at the far plane, so the FTGL scene's frames cannot put back the
+// backdrop and overlay's copy (background_cache.h) and draw the two lists;
+// ours are told to draw them too, so that the two frames differ in their
+// glyphs alone, as the ratio means them to.
 #include <GL/gl.h>
 
 #include <QApplication>
@@ -115,6 +117,9 @@ class GlScene {
     glFinish();
     return true;
   }
+
+  // The backdrop and overlay from their lists in every frame.
+  void drawBackgroundEveryFrame() { SceneProbe::drawBackgroundEveryFrame(scene_); }
 
   void warmUp() {
     makeCurrent();
@@ -197,6 +202,9 @@ class FrameBench {
       errors_ += "FTGL cannot open " + face_->path + "; ";
       return;
     }
+    // The same frame on both sides but for the glyphs (see the top).
+    ours_->drawBackgroundEveryFrame();
+    ftgl_->drawBackgroundEveryFrame();
     for (GlScene* scene : {ours_.get(), ftgl_.get(), parts_.get()}) scene->warmUp();
   }
 

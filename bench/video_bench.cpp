@@ -3,37 +3,22 @@
 // the program (start-up, the About window's load, the frames and, for the
 // video, the encoder's last frames and the file's end). The encoder runs
 // on its own thread, so the figure says how much of it the drawing hides.
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <cstdio>
 
 #include "bench/support/bench_program.h"
+#include "bench/support/render_run.h"
 
 namespace {
 
 constexpr int kRepetitions = 3;
 const QString kFrames = QStringLiteral("300");
 
-// One run, its wall time in seconds; negative when it failed.
-double runSeconds(const QStringList& outputs) {
-  QProcess process;
-  QElapsedTimer timer;
-  timer.start();
-  process.start(QStringLiteral(CREDITS_RENDER_PROGRAM), QStringList{"--frames", kFrames, "--no-progress"} + outputs);
-  if (!process.waitForFinished(10 * 60 * 1000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    std::fprintf(stderr, "credits-render failed: %s\n", process.readAllStandardError().constData());
-    return -1;
-  }
-  return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
-}
-
 void measureRuns(benchmark::State& state, bool toVideo) {
   QTemporaryDir dir;
   const QStringList outputs = toVideo ? QStringList{"--video", dir.filePath("credits.webm")} : QStringList{};
   for (auto _ : state) {
-    const double seconds = runSeconds(outputs);
+    const double seconds = renderRunSeconds(
+        QStringLiteral(CREDITS_RENDER_PROGRAM), QStringList{"--frames", kFrames, "--no-progress"} + outputs);
     if (seconds < 0) {
       state.SkipWithError("credits-render failed");
       break;

@@ -14,6 +14,11 @@
 //   an idle spell after Check1 has stopped the animation. The running
 //   figure is also split: the thread that issues the GL calls, and the
 //   driver's rasterizer threads.
+// - the window's frame against the offscreen one: the calling thread's CPU
+//   time per frame over those same frames, against the same frame drawn
+//   offscreen at the same size and pace (offscreen_paced_frames.h), after
+//   the window has closed. What the window adds is its framebuffer, its
+//   swap and the events of a shown window; the target is 1.15.
 //
 // On a scaled screen (QT_SCALE_FACTOR=2 or 3, in a process of its own,
 // since the rasterizer threads are chosen once per process) only the
@@ -23,6 +28,7 @@
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QPushButton>
+#include <QSize>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -39,6 +45,7 @@
 #include "app/pic_main_threads.h"
 #include "bench/support/bench_program.h"
 #include "bench/support/empty_gl_window.h"
+#include "bench/support/offscreen_paced_frames.h"
 #include "bench/support/pacing.h"
 #include "bench/support/presented_frames.h"
 #include "bench/support/process_clock.h"
@@ -55,6 +62,14 @@ constexpr std::size_t kPacedIntervals = 300;
 constexpr int kIdleMs = 5000;
 constexpr int kSettleMs = 40;
 constexpr int kFramesTimeoutMs = 60000;
+// Mesa compiles its code for each new combination of GL state on first
+// use, in each context; the window's first frames are left out of its
+// count for that (and for the load), the offscreen scene draws these first.
+constexpr int kOffscreenWarmUpFrames = 130;
+// The window's frames and the offscreen ones are taken in turns (the
+// repetitions of the benchmarks are interleaved), so that both meet the
+// machine's load alike, and the ratio is that of their medians.
+constexpr int kFrameRepetitions = 3;
 
 // Lets the display catch up between openings, and runs the deferred
 // deletions of closed windows.
@@ -183,6 +198,37 @@ void pacing(benchmark::State& state, WindowBench& bench) {
     state.counters["calling_cpu_pct"] = split.callingMs / elapsed * 100.0;
     state.counters["rasterizer_cpu_pct"] = split.rasterizerMs / elapsed * 100.0;
     state.counters["rasterizer_threads"] = split.rasterizerThreads;
+    state.counters["calling_ms_per_frame"] = split.callingMs / static_cast<double>(kPacedIntervals);
+  }
+}
+
+// picMain's size in device pixels, as an opening of the About window
+// draws it; empty when picMain is not on screen.
+QSize pictureSize(WindowBench& bench) {
+  const auto* picMain = dynamic_cast<const OnScreenPicMain*>(bench.openAbout().picMainSurface());
+  const QSizeF size = picMain != nullptr ? picMain->innerDeviceSize() : QSizeF();
+  bench.closeAbout();
+  return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
+}
+
+// With the About window closed.
+void offscreenPacing(benchmark::State& state, WindowBench& bench) {
+  for (auto _ : state) {
+    const QSize size = pictureSize(bench);
+    if (size.isEmpty()) {
+      state.SkipWithError("picMain is not on screen");
+      return;
+    }
+    const double wallBefore = wallMs();
+    const OffscreenPacedFrames frames =
+        drawOffscreenPaced(size, static_cast<int>(kIntervalMs), kOffscreenWarmUpFrames,
+                           static_cast<int>(kPacedIntervals), kFramesTimeoutMs);
+    state.SetIterationTime((wallMs() - wallBefore) / 1e3);
+    if (!frames.complete) {
+      state.SkipWithError("the offscreen timer drew too few frames");
+      return;
+    }
+    state.counters["calling_ms_per_frame"] = frames.callingMsPerFrame;
   }
 }
 
@@ -235,6 +281,11 @@ Figures figuresAtScaleOne(const CollectingReporter& results) {
   };
   const Figures paced = pacingFigures(results, "", 40.0);
   figures.insert(figures.end(), paced.begin(), paced.end());
+  const double windowFrame = results.medianCounter("pacing_33ms", "calling_ms_per_frame");
+  const double offscreenFrame = results.medianCounter("offscreen_paced_33ms", "calling_ms_per_frame");
+  figures.push_back({"window_frame_vs_offscreen", ratio(windowFrame, offscreenFrame), 1.15, ""});
+  figures.push_back({"window_frame_calling_ms", windowFrame, std::nullopt, "ms"});
+  figures.push_back({"offscreen_paced_frame_calling_ms", offscreenFrame, std::nullopt, "ms"});
   figures.push_back({"cpu_stopped_pct", results.medianCounter("stopped", "cpu_pct"), 1.0, "%"});
   figures.push_back(
       {"frames_while_stopped", results.medianCounter("stopped", "frames_while_stopped"), std::nullopt, ""});
@@ -254,7 +305,8 @@ int main(int argc, char** argv) {
   if (!bench.errors().empty()) std::fprintf(stderr, "the About window reported: %s\n", bench.errors().c_str());
 
   benchmark::RegisterBenchmark("pacing_33ms", [&bench](benchmark::State& s) { pacing(s, bench); })
-      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
+      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(scale.keySuffix.empty() ? kFrameRepetitions : 1)
+      ->UseManualTime();
   if (!scale.keySuffix.empty()) {
     return run.end(runBenchmarks(argc, argv, [&scale](const CollectingReporter& results) {
       return pacingFigures(results, scale.keySuffix, std::nullopt);
@@ -264,6 +316,8 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)->Iterations(kOpenIterations)->Repetitions(kOpenRepetitions)->UseRealTime();
   benchmark::RegisterBenchmark("open_floor", [&bench](benchmark::State& s) { openFloor(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(kOpenIterations)->Repetitions(kOpenRepetitions)->UseRealTime();
+  benchmark::RegisterBenchmark("offscreen_paced_33ms", [&bench](benchmark::State& s) { offscreenPacing(s, bench); })
+      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kFrameRepetitions)->UseManualTime();
   benchmark::RegisterBenchmark("stopped", [&bench](benchmark::State& s) { stopped(s, bench); })
       ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseManualTime();
   return run.end(runBenchmarks(argc, argv, figuresAtScaleOne));

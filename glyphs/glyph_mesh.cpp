@@ -1,7 +1,9 @@
 #include "glyphs/glyph_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "glyphs/triangle_strip.h"
 
@@ -52,6 +54,8 @@ bool GlyphMesh::build(const FlatOutline& outline, double scale, float depth) {
   wallEnds_.clear();
   vertices_.clear();
   strip_.clear();
+  triangles_.clear();
+  box_ = Box{};
   if (outline.points.empty()) return true;
   xy_.reserve(2 * outline.points.size());
   for (const OutlinePoint& point : outline.points) {
@@ -196,6 +200,8 @@ void GlyphMesh::buildStrip() {
   addWallTriangles(triangles);
   strip.addInOrder(triangles);
   strip_ = strip.vertices();
+  listStripTriangles();
+  findBox();
 }
 
 // Between each pair and the next of a contour, two triangles,
@@ -217,17 +223,38 @@ void GlyphMesh::addWallTriangles(std::vector<std::uint32_t>& triangles) const {
 
 // In a strip, triangle k has the vertices k, k + 1 and k + 2, the first
 // two swapped at every odd k to keep the winding.
-std::vector<std::uint32_t> GlyphMesh::triangles() const {
+void GlyphMesh::listStripTriangles() {
   const auto samePlace = [this](std::uint32_t a, std::uint32_t b) {
     return vertices_[a].x == vertices_[b].x && vertices_[a].y == vertices_[b].y && vertices_[a].z == vertices_[b].z;
   };
-  std::vector<std::uint32_t> triangles;
+  triangles_.reserve(strip_.size() < 2 ? 0 : 3 * (strip_.size() - 2));
   for (std::size_t k = 0; k + 2 < strip_.size(); ++k) {
     const std::uint32_t a = strip_[k + (k % 2)], b = strip_[k + 1 - (k % 2)], c = strip_[k + 2];
     if (samePlace(a, b) || samePlace(b, c) || samePlace(a, c)) continue;
-    triangles.insert(triangles.end(), {a, b, c});
+    triangles_.push_back(a);
+    triangles_.push_back(b);
+    triangles_.push_back(c);
   }
-  return triangles;
+}
+
+void GlyphMesh::findBox() {
+  if (vertices_.empty()) return;
+  box_.low = box_.high = {vertices_[0].x, vertices_[0].y, vertices_[0].z};
+  for (const SolidVertex& v : vertices_) {
+    const std::array<GLfloat, 3> p{v.x, v.y, v.z};
+    for (std::size_t k = 0; k < 3; ++k) {
+      box_.low[k] = std::min(box_.low[k], p[k]);
+      box_.high[k] = std::max(box_.high[k], p[k]);
+    }
+  }
+}
+
+GlyphMesh::SolidArrays GlyphMesh::takeArrays() {
+  SolidArrays arrays{std::move(vertices_), std::move(triangles_)};
+  vertices_.clear();
+  triangles_.clear();
+  strip_.clear();
+  return arrays;
 }
 
 void GlyphMesh::drawSolid() const {

@@ -14,6 +14,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,9 +48,26 @@ class GlyphMesh {
   // The solid for drawing from arrays: its vertices, and the triangles of
   // drawSolid's strip as vertex numbers, three a triangle, in the strip's
   // order and winding, without the triangles of no area that join the
-  // strip's pieces (they draw nothing).
+  // strip's pieces (they draw nothing). Made with the strip, in build(),
+  // so that a caller compiling lists while workers build (see
+  // glyph_preparation.h) finds them ready.
   const std::vector<SolidVertex>& vertices() const { return vertices_; }
-  std::vector<std::uint32_t> triangles() const;
+  const std::vector<std::uint32_t>& triangles() const { return triangles_; }
+  // The lowest and the highest x, y and z of the vertices, made in build()
+  // as the triangles are; all zero for an empty solid.
+  struct Box {
+    std::array<GLfloat, 3> low{};
+    std::array<GLfloat, 3> high{};
+  };
+  const Box& box() const { return box_; }
+  // Hands the vertices and the triangles over without a copy, for a
+  // caller that keeps them once it has drawn the solid: the mesh is left
+  // empty, and draws nothing after.
+  struct SolidArrays {
+    std::vector<SolidVertex> vertices;
+    std::vector<std::uint32_t> triangles;
+  };
+  SolidArrays takeArrays();
   // The normal drawSolid leaves current; null for an empty solid.
   const SolidVertex* lastStripVertex() const { return strip_.empty() ? nullptr : &vertices_[strip_.back()]; }
 
@@ -72,6 +90,8 @@ class GlyphMesh {
   void addPair(std::size_t point, const GLfloat normal[2]);
   void buildStrip();
   void addWallTriangles(std::vector<std::uint32_t>& triangles) const;
+  void listStripTriangles();
+  void findBox();
 
   GLUtesselator* tessellator_;
   double scale_ = 1.0;
@@ -87,6 +107,8 @@ class GlyphMesh {
   std::vector<GLfloat> edgeNormals_;      // scratch: one outward normal per edge of a contour
   std::vector<SolidVertex> vertices_;     // front points, back points, then the walls' pairs
   std::vector<std::uint32_t> strip_;      // the solid, as vertices_ numbers
+  std::vector<std::uint32_t> triangles_;  // strip_'s triangles of some area, three numbers each
+  Box box_;
 };
 
 }  // namespace glyphs

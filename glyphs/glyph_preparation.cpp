@@ -44,7 +44,7 @@ void GlyphPreparation::startWorkers() {
   }
 }
 
-const PreparedGlyph& GlyphPreparation::glyph(std::size_t k) {
+PreparedGlyph& GlyphPreparation::glyph(std::size_t k) {
   Slot& slot = slots_[k];
   if (!tryBuild(k)) awaitBuilt(slot);
   if (failed_.load(std::memory_order_acquire)) {

@@ -54,9 +54,10 @@ class GlyphPreparation {
   GlyphPreparation(const GlyphPreparation&) = delete;
   GlyphPreparation& operator=(const GlyphPreparation&) = delete;
 
-  // The k-th glyph (from `first`), once it is ready. Rethrows what stopped
-  // a worker, such as running out of memory.
-  const PreparedGlyph& glyph(std::size_t k);
+  // The k-th glyph (from `first`), once it is ready; the caller's from then
+  // on, to draw or take apart, while this object lives. Rethrows what
+  // stopped a worker, such as running out of memory.
+  PreparedGlyph& glyph(std::size_t k);
 
  private:
   enum State { kFree, kTaken, kBuilt };

@@ -42,8 +42,7 @@ void issueLineFrame(double height) {
 }  // namespace
 
 void fontClass::drawSphere() {
-  frame_.sphereTilt = frame_.sphereTilt + 15;
-  frame_.sphereSpin = static_cast<std::int16_t>(frame_.sphereSpin + 7);
+  turnSpheres();
 
   glPushMatrix();
   glTranslatef(5.0F, -3.0F, -9.0F);
@@ -51,8 +50,16 @@ void fontClass::drawSphere() {
   glRotated(static_cast<double>(frame_.sphereSpin), 0.0, 1.0, 0.0);
   glCallList(kSphereList);
   glPopMatrix();
+  restartSpheres();
+}
 
-  // Tested after drawing, so the frame that reaches 2002 still shows it.
+void fontClass::turnSpheres() {
+  frame_.sphereTilt = frame_.sphereTilt + 15;
+  frame_.sphereSpin = static_cast<std::int16_t>(frame_.sphereSpin + 7);
+}
+
+// Tested after drawing, so the frame that reaches 2002 still shows it.
+void fontClass::restartSpheres() {
   if (frame_.sphereSpin > 2000) {
     frame_.sphereTilt = DynamicNumber::int16(0);
     frame_.sphereSpin = 0;

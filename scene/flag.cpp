@@ -106,18 +106,23 @@ void fontClass::DrawGLScene() {
   glBindTexture(GL_TEXTURE_2D, textures[0]);
 
   drawFlagQuads(points);
+  waveFlag();
+  glPopMatrix();
+  swingFlag();
+}
 
-  // The wave moves one column toward x = 0; the value that wraps to column
-  // 44 passes through the single-float hold, so after 45 frames every Z is
-  // a float and the profile repeats exactly.
+// The wave moves one column toward x = 0; the value that wraps to column
+// 44 passes through the single-float hold, so after 45 frames every Z is
+// a float and the profile repeats exactly.
+void fontClass::waveFlag() {
   for (int y = 0; y <= kLast; ++y) {
     hold = static_cast<float>(flagPoints[0][y][2]);
     for (int x = 0; x < kLast; ++x) flagPoints[x][y][2] = flagPoints[x + 1][y][2];
     flagPoints[kLast][y][2] = hold;
   }
+}
 
-  glPopMatrix();
-
+void fontClass::swingFlag() {
   yrot = static_cast<float>(static_cast<double>(yrot) + 0.7);
   // Falls to just below -5, then trembles between there and about -4.95.
   if (zrot < -5.0F) {

@@ -55,6 +55,12 @@ class fontClass {
   void Initialize();
   // Draws, advances and presents one frame.
   void renderAll();
+  // Advances the moving values by `count` frames exactly as that many
+  // renderAll calls would, drawing nothing and touching no GL state
+  // (frame_skip.cpp). The GL state is the frames' own: the first frame
+  // drawn after set-up is lit whatever was skipped, so a frame drawn as a
+  // whole run draws it needs a drawn frame before it.
+  void skipFrames(std::int64_t count);
   // Write-only property: stores a name at the About window's index i of an
   // array sized to its a.
   void a_Name(const QString& ar_num);
@@ -100,12 +106,16 @@ class fontClass {
   bool loadBitmapFile(const QString& file, PixelBuffer& buffer, QString& error);
 
   void drawSphere();
+  void turnSpheres();
+  void restartSpheres();
   void compileHeaderList();
   void compileBackdropList();
   void compileOverlayList();
   void compileSphereList();
 
   void buildFlagMesh();
+  void waveFlag();
+  void swingFlag();
 
   // The steps of a frame (frame.cpp).
   // Marks the end of one part of the frame (frame_gl_contract.h).

@@ -263,12 +263,12 @@ void fontClass::drawBouncingName() {
   // Negative components go to GL as they are; it clamps them.
   glColor4d(std::cos(phase / 20.0), std::sin(phase / 25.0), 1.0 - std::cos(phase / 17.0) * 0.5, 0.6);
   glPrint(creditName(frame_.nameIndex.toInt32()));
-  frame_.nameAngle = frame_.nameAngle + 2;
   moveBouncingName();
   glPopMatrix();
 }
 
 void fontClass::moveBouncingName() {
+  frame_.nameAngle = frame_.nameAngle + 2;
   // On the position before this frame's motion; this frame still showed the
   // old name. Wrapping at "not below a" rather than "equal to a" keeps the
   // index inside the names when a is 0.

@@ -8,6 +8,10 @@
 
 #include <GL/glext.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "platform/win/window_pixels.h"
 #include "scene/framebuffer_support.h"
 
 namespace {
@@ -80,23 +84,31 @@ bool copyFormats(const SurfaceBits& bits, CopyFormats& out) {
   return true;
 }
 
+// `box` (x, y, width, height) cut to a window of `window` pixels.
+std::array<GLint, 4> insideWindow(const std::array<GLint, 4>& box, QSize window) {
+  const GLint x0 = std::max(box[0], 0), y0 = std::max(box[1], 0);
+  const GLint x1 = std::min(box[0] + box[2], window.width()), y1 = std::min(box[1] + box[3], window.height());
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
 }  // namespace
 
 bool HeaderCache::FrameKey::operator==(const FrameKey& other) const {
-  return drawFramebuffer == other.drawFramebuffer && viewport == other.viewport && texture == other.texture &&
-         texCoord == other.texCoord && clearColor == other.clearColor;
+  return drawFramebuffer == other.drawFramebuffer && viewport == other.viewport && copied == other.copied &&
+         texture == other.texture && texCoord == other.texCoord && clearColor == other.clearColor;
 }
 
 void HeaderCache::discardCopies() { valid_ = false; }
 
 void HeaderCache::forgetObjects() {
   valid_ = false;
-  framebuffer_ = color_ = depthStencil_ = 0;
+  framebuffer_ = depthStencil_ = 0;
+  color_ = {};
 }
 
 void HeaderCache::release() {
   if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
-  if (color_ != 0) glDeleteRenderbuffers(1, &color_);
+  deleteCopyColor(color_);
   if (depthStencil_ != 0) glDeleteRenderbuffers(1, &depthStencil_);
   forgetObjects();
 }
@@ -107,6 +119,9 @@ bool HeaderCache::currentKey(FrameKey& key) {
   if (glIsEnabled(GL_LIGHTING) || glIsEnabled(GL_SCISSOR_TEST) || glInteger(GL_SAMPLE_BUFFERS) != 0) return false;
   key.drawFramebuffer = glInteger(GL_DRAW_FRAMEBUFFER_BINDING);
   glGetIntegerv(GL_VIEWPORT, key.viewport.data());
+  // A window's pixels only, where its size is known (window_pixels.h).
+  const std::optional<QSize> window = key.drawFramebuffer == 0 ? win::currentWindowPixels() : std::nullopt;
+  key.copied = window ? insideWindow(key.viewport, *window) : key.viewport;
   key.texture = glInteger(GL_TEXTURE_BINDING_2D);
   glGetFloatv(GL_CURRENT_TEXTURE_COORDS, key.texCoord.data());
   glGetFloatv(GL_COLOR_CLEAR_VALUE, key.clearColor.data());
@@ -141,10 +156,9 @@ bool HeaderCache::makeTarget(const FrameKey& key) {
   if (!hasFramebufferObjects() || !copyFormats(surfaceBits(static_cast<GLuint>(key.drawFramebuffer)), formats)) return false;
   release();
   const GLint width = key.viewport[2], height = key.viewport[3];
+  layout_ = copyLayoutFor(static_cast<GLuint>(key.drawFramebuffer));
+  color_ = makeCopyColor(layout_, formats.color, width, height);
   const GLint renderbuffer = glInteger(GL_RENDERBUFFER_BINDING);
-  glGenRenderbuffers(1, &color_);
-  glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorage(GL_RENDERBUFFER, formats.color, width, height);
   if (formats.depthStencil != GL_NONE) {
     glGenRenderbuffers(1, &depthStencil_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
@@ -155,7 +169,7 @@ bool HeaderCache::makeTarget(const FrameKey& key) {
   const GLint read = glInteger(GL_READ_FRAMEBUFFER_BINDING);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+  attachCopyColor(color_);
   if (depthStencil_ != 0) glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, formats.attachment, GL_RENDERBUFFER, depthStencil_);
   const bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(key.drawFramebuffer));
@@ -164,19 +178,28 @@ bool HeaderCache::makeTarget(const FrameKey& key) {
   return complete;
 }
 
-// The viewport's rectangle, where the header lies, pixel for pixel.
+// The viewport's rectangle on the surface, where the header lies, pixel
+// for pixel; a copy kept with the top row first is turned over both ways
+// (copy_layout.h).
 void HeaderCache::copy(GLuint from, GLuint to) const {
+  using Rect = std::array<GLint, 4>;  // x0, y0, x1, y1, as a blit takes them
   const GLint read = glInteger(GL_READ_FRAMEBUFFER_BINDING);
   const GLint draw = glInteger(GL_DRAW_FRAMEBUFFER_BINDING);
-  const bool toCopy = to == framebuffer_;
-  const GLint x = key_.viewport[0], y = key_.viewport[1];
-  const GLint w = key_.viewport[2], h = key_.viewport[3];
+  const GLint x = key_.copied[0], y = key_.copied[1];
+  const GLint w = key_.copied[2], h = key_.copied[3];
+  const Rect onSurface{x, y, x + w, y + h};
   // The copy holds the viewport from its own origin.
-  const GLint fromX = toCopy ? x : 0, fromY = toCopy ? y : 0;
-  const GLint toX = toCopy ? 0 : x, toY = toCopy ? 0 : y;
+  const GLint keptX = x - key_.viewport[0], keptY = y - key_.viewport[1];
+  const GLint keptHeight = key_.viewport[3];
+  const Rect kept = layout_.topRowFirst ? Rect{keptX, keptHeight - keptY, keptX + w, keptHeight - keptY - h}
+                                        : Rect{keptX, keptY, keptX + w, keptY + h};
+  const bool toCopy = to == framebuffer_;
+  const Rect& source = toCopy ? onSurface : kept;
+  const Rect& target = toCopy ? kept : onSurface;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(fromX, fromY, fromX + w, fromY + h, toX, toY, toX + w, toY + h, buffers_, GL_NEAREST);
+  glBlitFramebuffer(source[0], source[1], source[2], source[3], target[0], target[1], target[2], target[3], buffers_,
+                    GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
 }

@@ -11,13 +11,16 @@
 // colour) draws the header and copies it again. Where a copy is not
 // possible (a multisampled surface, or depth and stencil formats that
 // cannot be matched), the header is simply drawn every frame; so it is
-// where GL is older than 3.0, which has no framebuffer objects.
+// where GL is older than 3.0, which has no framebuffer objects. The copy
+// is laid out as the surface is (copy_layout.h), so that putting it back
+// costs a block copy.
 #pragma once
 
 #include <GL/gl.h>
 
 #include <array>
 
+#include "scene/copy_layout.h"
 #include "scene/frame_copy_cache.h"
 
 class HeaderCache final : public FrameCopyCache {
@@ -37,6 +40,8 @@ class HeaderCache final : public FrameCopyCache {
   struct FrameKey {
     GLint drawFramebuffer = 0;
     std::array<GLint, 4> viewport{};
+    // The part of the viewport on the surface's pixels, the part copied.
+    std::array<GLint, 4> copied{};
     GLint texture = 0;
     std::array<GLfloat, 4> texCoord{};
     std::array<GLfloat, 4> clearColor{};
@@ -55,7 +60,8 @@ class HeaderCache final : public FrameCopyCache {
   FrameKey key_;
   FrameKey frameStart_;
   GLbitfield buffers_ = 0;
+  CopyLayout layout_;
   GLuint framebuffer_ = 0;
-  GLuint color_ = 0;
+  CopyColor color_;
   GLuint depthStencil_ = 0;
 };

@@ -59,20 +59,6 @@ void leaveNormal(const TextArrays& text) {
   glNormal3fv(text.lastWithNormal->lastNormal);
 }
 
-ObjectBox boxOf(const std::vector<SolidVertex>& vertices) {
-  ObjectBox box;
-  if (vertices.empty()) return box;
-  box.low = box.high = {vertices[0].x, vertices[0].y, vertices[0].z};
-  for (const SolidVertex& v : vertices) {
-    const std::array<GLfloat, 3> p{v.x, v.y, v.z};
-    for (std::size_t k = 0; k < 3; ++k) {
-      box.low[k] = std::min(box.low[k], p[k]);
-      box.high[k] = std::max(box.high[k], p[k]);
-    }
-  }
-  return box;
-}
-
 // Glyphs are left out only where what GL draws is what reaches the
 // picture: not while a list is compiled (it runs later, under other
 // matrices) and not in feedback or selection, which report what the
@@ -96,11 +82,9 @@ void noteDepthOne(const BoxLanding& landing, DepthOneArea& depthOne) {
 
 }  // namespace
 
-KeptGlyph keptGlyph(const glyphs::GlyphMesh& mesh, GLfloat advance) {
+KeptGlyph keptGlyph(glyphs::GlyphMesh& mesh, GLfloat advance) {
   KeptGlyph glyph;
-  glyph.vertices = mesh.vertices();
-  glyph.box = boxOf(glyph.vertices);
-  glyph.triangles = mesh.triangles();
+  glyph.box = {mesh.box().low, mesh.box().high};
   if (const SolidVertex* last = mesh.lastStripVertex()) {
     glyph.setsNormal = true;
     glyph.lastNormal[0] = last->normalX;
@@ -108,6 +92,9 @@ KeptGlyph keptGlyph(const glyphs::GlyphMesh& mesh, GLfloat advance) {
     glyph.lastNormal[2] = last->normalZ;
   }
   glyph.advance = advance;
+  glyphs::GlyphMesh::SolidArrays arrays = mesh.takeArrays();
+  glyph.vertices = std::move(arrays.vertices);
+  glyph.triangles = std::move(arrays.triangles);
   return glyph;
 }
 

@@ -35,8 +35,9 @@ struct KeptGlyph {
   GLfloat advance = 0.0F;
 };
 
-// What a glyph's list draws, kept.
-KeptGlyph keptGlyph(const glyphs::GlyphMesh& mesh, GLfloat advance);
+// What a glyph's list draws, kept: the mesh's arrays are taken, not
+// copied, so the list must be compiled first (the mesh draws nothing after).
+KeptGlyph keptGlyph(glyphs::GlyphMesh& mesh, GLfloat advance);
 
 // Keeps the glyphs of lists listBase + k, k < glyphs.size(), of the current
 // context, in place of what was kept for that block before.

@@ -147,7 +147,7 @@ BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT
   glyphs::GlyphPreparation prepared(face.face(), ansiCharacter, first, count, deviation, extrusion);
   std::vector<platform::KeptGlyph> kept(count);
   for (DWORD k = 0; k < count; ++k) {
-    const glyphs::PreparedGlyph& glyph = prepared.glyph(k);
+    glyphs::PreparedGlyph& glyph = prepared.glyph(k);
     if (metrics != nullptr) metrics[k] = windowsMetrics(glyph.metrics);
     compileGlyph(glyph, first + k, listBase + k);
     kept[k] = platform::keptGlyph(glyph.mesh, glyph.metrics.advanceX);

@@ -31,11 +31,12 @@ std::vector<std::string> argumentsOf(const std::uint8_t* data, std::size_t size)
 
 void requireInRange(const credits_render::RenderOptions& options) {
   FUZZ_REQUIRE(options.frames >= 1 && options.pngEvery >= 1);
+  FUZZ_REQUIRE(options.start >= 1 && options.start <= credits_render::kFirstFrameLimit && options.lastFrame() >= options.start);
   FUZZ_REQUIRE(options.width >= 1 && options.width <= credits_render::kMaxSide);
   FUZZ_REQUIRE(options.height >= 1 && options.height <= credits_render::kMaxSide);
   const std::vector<std::int64_t>& reopen = options.reopenAt;
   FUZZ_REQUIRE(std::adjacent_find(reopen.begin(), reopen.end(), std::greater_equal<>()) == reopen.end());
-  FUZZ_REQUIRE(reopen.empty() || (reopen.front() >= 1 && reopen.back() <= options.frames));
+  FUZZ_REQUIRE(reopen.empty() || (reopen.front() >= 1 && reopen.back() <= options.lastFrame()));
   for (const auto* value : {&options.namesFile, &options.pngDir, &options.sheetFile, &options.traceFile})
     FUZZ_REQUIRE(!*value || !(*value)->empty());
 }
@@ -56,6 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CommandLine line = credits_render::parseCommandLine(args);
   const bool help = std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
   FUZZ_REQUIRE(help == (line.outcome == CommandLine::Outcome::Help));
+  const bool version = std::find(args.begin(), args.end(), "--version") != args.end();
+  FUZZ_REQUIRE((version && !help) == (line.outcome == CommandLine::Outcome::Version));
   if (line.outcome == CommandLine::Outcome::Render) requireInRange(line.options);
   if (line.outcome == CommandLine::Outcome::Error) {
     FUZZ_REQUIRE(line.problem.exitCode == credits_render::kExitUsage);

@@ -28,6 +28,7 @@ struct FailedCase {
   Contents before = {};  // the folder's files before the run
   const char* message = "";  // a pattern of the one line on stderr, after "credits-render: "
   Contents after = {};   // what the folder holds after the run
+  bool temporaryFolderThere = false;  // TMPDIR is "@" too
 };
 
 void PrintTo(const FailedCase& failed, std::ostream* out) { *out << failed.name; }
@@ -90,7 +91,9 @@ ProgramRun runOnASmallDisk(const FailedCase& failed, const QString& disk, const 
       "exit $status"));
   command << QString::number(failed.diskKiB) << disk << seed << left << QStringLiteral(CREDITS_RENDER_PROGRAM)
           << args;
-  return runProgram(command.takeFirst(), command, withoutDisplay());
+  ProgramSetting setting = withoutDisplay();
+  if (failed.temporaryFolderThere) setting.environment.insert(QStringLiteral("TMPDIR"), disk);
+  return runProgram(command.takeFirst(), command, setting);
 }
 
 class FailedRun : public ::testing::TestWithParam<FailedCase> {};
@@ -138,10 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                    .args = kBigFrames + QStringList{"--frames", "2000", "--video", "@/v.mkv", "--trace", "@/t.csv"},
                    .diskKiB = 256,
                    .message = "cannot write video @/v.mkv: No space left on device"},
+        // The GIF's frames wait in the temporary folder, here the same disk.
         FailedCase{.name = "TheGifsFramesFillTheDisk",
                    .args = kBigFrames + QStringList{"--frames", "2000", "--video", "@/v.gif"},
                    .diskKiB = 256,
-                   .message = "cannot write video @/v.gif: its frames on disk in @: No space left on device"},
+                   .message = "cannot write video @/v.gif: its frames on disk in the temporary folder @: No space "
+                              "left on device after \\d+ frames; it needs 96000 bytes a frame \\(200 x 120 x 4\\); "
+                              "TMPDIR chooses a folder with more room",
+                   .temporaryFolderThere = true},
         // At the end: the trace, complete by then, goes too.
         FailedCase{.name = "TheSheetFillsTheDisk",
                    .args = kBigFrames + QStringList{"--frames", "16", "--sheet", "@/s.png", "--trace", "@/t.csv"},

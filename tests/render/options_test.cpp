@@ -56,6 +56,28 @@ TEST(Options, HelpWinsWhereverItStands) {
   EXPECT_NE(usageText().find("--reopen-at N[,M...]"), std::string::npos);
 }
 
+// --join takes the rest of the line as paths, a path that begins with a
+// single dash too; its refusals are run through the program
+// (segment_join_test.cpp).
+TEST(Options, JoinTakesTheOutputThenTheSegmentsInOrder) {
+  const CommandLine line = parseCommandLine({"--join=out.MP4", "b.mp4", "-a.mp4", "b.mp4"});
+  ASSERT_EQ(line.outcome, Outcome::Join) << line.problem.message;
+  EXPECT_EQ(line.join.out, "out.MP4");
+  EXPECT_EQ(line.join.format.kind, VideoKind::Mp4);
+  EXPECT_EQ(line.join.segments, (std::vector<std::string>{"b.mp4", "-a.mp4", "b.mp4"}));
+  const CommandLine gif = parseCommandLine({"--join", "out.gif", "a.mkv"});
+  ASSERT_EQ(gif.outcome, Outcome::Join) << gif.problem.message;
+  EXPECT_EQ(gif.join.quality, 256);
+  EXPECT_EQ(parseCommandLine({"--join", "out.gif", "a.mkv", "--help"}).outcome, Outcome::Help);
+}
+
+// --version too, except beside --help, which says more.
+TEST(Options, VersionWinsWhereverItStandsButBesideHelp) {
+  EXPECT_EQ(parseCommandLine({"--frames", "0", "--version"}).outcome, Outcome::Version);
+  EXPECT_EQ(parseCommandLine({"--version", "--bogus"}).outcome, Outcome::Version);
+  EXPECT_EQ(parseCommandLine({"--version", "-h"}).outcome, Outcome::Help);
+}
+
 // The help text states the names file's limits; they must be the ones the
 // reader applies.
 TEST(Options, HelpStatesTheNamesFilesLimitsAsTheReaderAppliesThem) {
@@ -64,6 +86,44 @@ TEST(Options, HelpStatesTheNamesFilesLimitsAsTheReaderAppliesThem) {
   EXPECT_NE(help.find(std::to_string(kMaxNamesFileBytes) + " bytes"), std::string::npos) << help;
   EXPECT_NE(help.find(kStandardInputPath), std::string::npos) << help;
 }
+
+TEST(Options, HelpStatesTheLatestFirstFrame) {
+  EXPECT_NE(usageText().find("1 to " + std::to_string(kFirstFrameLimit)), std::string::npos);
+}
+
+struct RangeLine {
+  std::vector<std::string> args;
+  std::int64_t start;
+  std::int64_t lastFrame;
+};
+
+void PrintTo(const RangeLine& line, std::ostream* out) {
+  for (const std::string& arg : line.args) *out << (&arg == &line.args.front() ? "" : " ") << arg;
+}
+
+class FrameRangeLine : public ::testing::TestWithParam<RangeLine> {};
+
+// --end names the last frame drawn; --frames counts from --start.
+TEST_P(FrameRangeLine, DrawsFromStartToTheLastFrameIncluded) {
+  const CommandLine line = parseCommandLine(GetParam().args);
+  ASSERT_EQ(line.outcome, Outcome::Render) << line.problem.message;
+  EXPECT_EQ(line.options.start, GetParam().start);
+  EXPECT_EQ(line.options.lastFrame(), GetParam().lastFrame);
+  EXPECT_EQ(line.options.frames, GetParam().lastFrame - GetParam().start + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameRangeLine,
+    ::testing::Values(RangeLine{{}, 1, 300}, RangeLine{{"--start", "287"}, 287, 586},
+                      RangeLine{{"--start=10000", "--end=10000"}, 10000, 10000},
+                      RangeLine{{"--end", "5"}, 1, 5}, RangeLine{{"--start", "999999", "--frames", "3"}, 999999, 1000001},
+                      RangeLine{{"--start", "100000000", "--end", "100000000"}, kFirstFrameLimit, kFirstFrameLimit},
+                      // The count is not bounded: a run may go on until it is stopped.
+                      RangeLine{{"--start", "100000000", "--end", "9000000000"}, kFirstFrameLimit, 9'000'000'000},
+                      RangeLine{{"--frames", "9223372036854775807"}, 1, 9'223'372'036'854'775'807},
+                      // A reopening before the range is one of the run's:
+                      // the stepping to the first frame makes it.
+                      RangeLine{{"--start", "50", "--end", "60", "--reopen-at", "5,55"}, 50, 60}));
 
 struct BadLine {
   std::vector<std::string> args;
@@ -110,6 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--frames", "10", "--reopen-at", "4,11"}, "--reopen-at 11 is after the last frame (10)"},
         BadLine{{"--reopen-at", "301"}, "after the last frame (300)"},
         BadLine{{"--frames", "5", "--frames=6"}, "--frames is given twice"},
+        BadLine{{"--start", "0"}, "--start wants a frame number from 1 to 100000000, not '0'"},
+        BadLine{{"--start", "-2"}, "not '-2'"},
+        BadLine{{"--start", "100000001"}, "--start wants a frame number from 1 to 100000000, not '100000001'"},
+        BadLine{{"--end", "0"}, "--end wants a whole number of at least 1, not '0'"},
+        BadLine{{"--start", "10", "--end", "9"}, "--end 9 is before the first frame (10)"},
+        BadLine{{"--end", "9", "--frames", "3"}, "--end and --frames both say where the run ends; give one"},
+        BadLine{{"--start", "2", "--frames", "9223372036854775807"},
+                "--frames 9223372036854775807 from frame 2 go past the highest frame number"},
+        BadLine{{"--start", "20", "--end", "30", "--reopen-at", "5,31"}, "--reopen-at 31 is after the last frame (30)"},
         BadLine{{"--progress", "--no-progress"}, "contradict"},
         BadLine{{"--progress=yes"}, "--progress takes no value"},
         BadLine{{"--bogus"}, "unknown option '--bogus' (see --help)"},

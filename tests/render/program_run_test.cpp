@@ -206,11 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{.name = "NamesFromEndlessLetterLines", .args = {"--names", "/dev/stdin"},
                 .shell = "yes a | exec \"$@\"", .boundedMemory = true, .exitCode = 1,
                 .message = "names file /dev/stdin has more than 32767 names"},
-        EndCase{.name = "NamesFromAPipe", .args = {"--names", "/dev/stdin", "--frames", "1", "--size", "32x24"},
+        EndCase{.name = "NamesFromAPipe",
+                .args = {"--names", "/dev/stdin", "--frames", "1", "--size", "32x24", "--trace", "/dev/null"},
                 .shell = "printf 'One\\nTwo\\n' | exec \"$@\""},
         // "-" is the standard input too; a line too long for the column
         // shows that the name was read.
-        EndCase{.name = "NamesFromAPipeAsDash", .args = {"--names", "-", "--frames", "1", "--size", "32x24"},
+        EndCase{.name = "NamesFromAPipeAsDash",
+                .args = {"--names", "-", "--frames", "1", "--size", "32x24", "--trace", "/dev/null"},
                 .shell = "printf '%0300d\\n' 0 | exec \"$@\"",
                 .message = "warning: names file - (standard input), line 1: its credit line"},
         // The standard input the program was started with, never a

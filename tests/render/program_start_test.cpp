@@ -56,10 +56,11 @@ TEST_P(ProgramStart, EndsWithItsStatusAndOneLineOrNone) {
   ProgramSetting setting;
   setting.environment = cleanEnvironment(temporary.path(), start.environment);
   const bool credits = start.program == Program::Credits;
-  // credits has no options of its own; credits-render draws one small
-  // frame when it starts.
-  const ProgramRun run = credits ? runProgram(QStringLiteral(CREDITS_PROGRAM), {}, setting)
-                                 : runCreditsRender({"--frames", "1", "--size", "32x24"}, setting);
+  // credits is given no option; credits-render draws one small frame when
+  // it starts, into a trace, since a run with no output says so.
+  const ProgramRun run =
+      credits ? runProgram(QStringLiteral(CREDITS_PROGRAM), {}, setting)
+              : runCreditsRender({"--frames", "1", "--size", "32x24", "--trace", "/dev/null"}, setting);
   EXPECT_EQ(run.exitCode, start.exitCode) << run.err;
   if (start.words.empty()) {
     EXPECT_TRUE(run.err.isEmpty()) << run.err;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -93,7 +94,7 @@ struct SignalCase {
   const char* name;
   int signal;
   const char* file;
-  double frameSeconds;
+  int ticksPerSecond;  // the container's clock, which the video's length is rounded to
 };
 
 void PrintTo(const SignalCase& stop, std::ostream* out) { *out << stop.name; }
@@ -132,7 +133,9 @@ TEST_P(StopSignal, FinishesEveryOutputWholeWithTheFramesDrawn) {
   const ProbedVideo probed = probeVideo(video);
   ASSERT_TRUE(probed.error.isEmpty()) << probed.error;
   EXPECT_EQ(probed.frames, kept);
-  EXPECT_NEAR(probed.seconds, kept * stop.frameSeconds, 1e-6);
+  // The default 33 ms frames, to the container's nearest tick, a half up.
+  const long long ticks = (2LL * kept * 33 * stop.ticksPerSecond + 1000) / 2000;
+  EXPECT_NEAR(probed.seconds, static_cast<double>(ticks) / stop.ticksPerSecond, 1e-6);
   const DecodedVideo decoded = decodeVideo(video, {kept});
   EXPECT_TRUE(decoded.error.isEmpty()) << decoded.error;
   EXPECT_EQ(decoded.framesDecoded, kept);
@@ -151,14 +154,14 @@ TEST_P(StopSignal, FinishesEveryOutputWholeWithTheFramesDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     SignalsAndFormats, StopSignal,
-    ::testing::Values(SignalCase{"SIGINT_WebM", SIGINT, "x.webm", 0.033}, SignalCase{"SIGINT_Mp4", SIGINT, "x.mp4", 0.033},
-                      SignalCase{"SIGINT_Mkv", SIGINT, "x.mkv", 0.033}, SignalCase{"SIGINT_Gif", SIGINT, "x.gif", 0.030},
-                      SignalCase{"SIGTERM_WebM", SIGTERM, "x.webm", 0.033},
-                      SignalCase{"SIGTERM_Mp4", SIGTERM, "x.mp4", 0.033},
-                      SignalCase{"SIGTERM_Mkv", SIGTERM, "x.mkv", 0.033},
-                      SignalCase{"SIGTERM_Gif", SIGTERM, "x.gif", 0.030},
-                      SignalCase{"SIGHUP_WebM", SIGHUP, "x.webm", 0.033}, SignalCase{"SIGHUP_Mp4", SIGHUP, "x.mp4", 0.033},
-                      SignalCase{"SIGHUP_Mkv", SIGHUP, "x.mkv", 0.033}, SignalCase{"SIGHUP_Gif", SIGHUP, "x.gif", 0.030}),
+    ::testing::Values(SignalCase{"SIGINT_WebM", SIGINT, "x.webm", 1000}, SignalCase{"SIGINT_Mp4", SIGINT, "x.mp4", 1000},
+                      SignalCase{"SIGINT_Mkv", SIGINT, "x.mkv", 1000}, SignalCase{"SIGINT_Gif", SIGINT, "x.gif", 100},
+                      SignalCase{"SIGTERM_WebM", SIGTERM, "x.webm", 1000},
+                      SignalCase{"SIGTERM_Mp4", SIGTERM, "x.mp4", 1000},
+                      SignalCase{"SIGTERM_Mkv", SIGTERM, "x.mkv", 1000},
+                      SignalCase{"SIGTERM_Gif", SIGTERM, "x.gif", 100},
+                      SignalCase{"SIGHUP_WebM", SIGHUP, "x.webm", 1000}, SignalCase{"SIGHUP_Mp4", SIGHUP, "x.mp4", 1000},
+                      SignalCase{"SIGHUP_Mkv", SIGHUP, "x.mkv", 1000}, SignalCase{"SIGHUP_Gif", SIGHUP, "x.gif", 100}),
     [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
 // The GIF goes to a FIFO that is opened but never read, with the least
@@ -166,7 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
 // finished, waits on it for ever, so the second signal comes while the
 // outputs are finished, whatever the timing. The trace, written over an
 // old one, and the sheet are not finished yet: they go, and the old trace
-// stays; the frame images (every 100th) were each complete and stay.
+// stays; the frame images (every 100th) that their writer had written
+// were each complete and stay: the first of the run's, all but those
+// still in its queue of four and the one it was writing.
 TEST(SecondSignal, EndsTheRunAtOnceWithoutTheOutputsNotYetFinished) {
   QTemporaryDir dir;
   const QString gif = dir.filePath("v.gif");
@@ -200,7 +205,17 @@ TEST(SecondSignal, EndsTheRunAtOnceWithoutTheOutputsNotYetFinished) {
   QFile trace(dir.filePath("t.csv"));
   ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
   EXPECT_EQ(trace.readAll(), "old\n");
-  EXPECT_EQ(entriesOf(dir.filePath("frames")).size(), (kept.toInt() + 99) / 100);
+  const int queued = (kept.toInt() + 99) / 100;
+  const QStringList frames = entriesOf(dir.filePath("frames"));
+  EXPECT_LE(frames.size(), queued) << frames.join(' ').toStdString();
+  EXPECT_GE(frames.size(), queued - 5) << frames.join(' ').toStdString();
+  for (qsizetype k = 0; k < frames.size(); ++k) {
+    // No temporary file: each name is a frame's, in the run's order.
+    const QRegularExpressionMatch name = QRegularExpression(QStringLiteral("^frame-(\\d+)\\.png$")).match(frames[k]);
+    ASSERT_TRUE(name.hasMatch()) << frames[k].toStdString();
+    EXPECT_EQ(name.captured(1).toLongLong(), 1 + 100 * k);
+    EXPECT_EQ(QImage(dir.filePath("frames/" + frames[k])).size(), QSize(200, 120)) << frames[k].toStdString();
+  }
 }
 
 }  // namespace

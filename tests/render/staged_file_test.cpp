@@ -176,7 +176,7 @@ void PrintTo(const FrameName& name, std::ostream* out) { *out << name.name; }
 class FrameNamesOf : public ::testing::TestWithParam<FrameName> {};
 
 TEST_P(FrameNamesOf, AreTheFramesThisRunWritesUnderItsDigits) {
-  const FrameNames names("out", 3, 10);
+  const FrameNames names("out", 3, 1, 10);
   EXPECT_EQ(names.frameNamed(GetParam().name), GetParam().frame);
   EXPECT_EQ(FrameNames::looksLikeAFrame(GetParam().name), GetParam().looksLikeAFrame);
 }

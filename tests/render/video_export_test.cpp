@@ -141,8 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"WebM", "credits.webm", "vp9", "yuv420p", QSize(466, 292), 0.033, FrameCheck::Psnr38},
         FormatCase{"Mp4", "credits.mp4", "h264", "yuv420p", QSize(466, 292), 0.033, FrameCheck::Psnr38},
         FormatCase{"Mkv", "credits.mkv", "ffv1", "bgr0", QSize(465, 291), 0.033, FrameCheck::Identical},
-        // A GIF counts hundredths: 33 ms is 30.
-        FormatCase{"Gif", "credits.gif", "gif", "bgra", QSize(465, 291), 0.030, FrameCheck::NearestPaletteColour}),
+        // A GIF counts hundredths: its 33 ms frames last 3 or 4 of them,
+        // and 300 frames 9.90 s.
+        FormatCase{"Gif", "credits.gif", "gif", "bgra", QSize(465, 291), 0.033, FrameCheck::NearestPaletteColour}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 struct TimingCase {
@@ -176,8 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TimingCase{"ShortestInWebM", "t.webm", {"--interval", "1"}, 5, 0.005},
                       TimingCase{"LongestInMp4", "t.mp4", {"--interval", "1000"}, 3, 3.0},
                       TimingCase{"OddInMkv", "t.mkv", {"--interval", "47"}, 4, 0.188},
-                      TimingCase{"GifRoundsToHundredths", "t.gif", {"--interval", "47"}, 4, 0.2},
-                      TimingCase{"GifTakesAtLeastTwoHundredths", "t.gif", {"--interval", "4"}, 4, 0.08}),
+                      // 4 x 47 ms, to the nearest hundredth.
+                      TimingCase{"GifRoundsToHundredths", "t.gif", {"--interval", "47"}, 4, 0.19},
+                      TimingCase{"GifAtItsShortestFrames", "t.gif", {"--interval", "20"}, 4, 0.08}),
     [](const ::testing::TestParamInfo<TimingCase>& info) { return std::string(info.param.name); });
 
 TEST(VideoWithOtherOutputs, TheVideoHoldsEveryFrameAlsoWithTheTraceTheSheetAndReopenings) {

@@ -74,4 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFailure{"FolderTakesNoFiles", "credits-render-test.webm", inProc, "", {}}),
     [](const ::testing::TestParamInfo<WriteFailure>& info) { return std::string(info.param.name); });
 
+// A GIF's frames wait for its palette in the temporary folder, not beside
+// the video: a temporary folder that cannot take them fails the run, named.
+TEST(GifSpool, IsInTheTemporaryFolderWhichAFailureNames) {
+  QTemporaryDir dir;
+  const QString video = dir.filePath("credits.gif");
+  const QString missing = dir.filePath("no-such-folder");
+  ProgramSetting setting;
+  setting.environment.insert("TMPDIR", missing);
+  const ProgramRun run = runCreditsRender({"--frames", "3", "--no-progress", "--video", video}, setting);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  ASSERT_EQ(run.errLines().size(), 1) << run.err;
+  EXPECT_EQ(run.errLines().front(), "credits-render: cannot write video " + video +
+                                        ": its frames on disk in the temporary folder " + missing +
+                                        ": No such file or directory");
+  EXPECT_FALSE(QFileInfo::exists(video));
+}
+
 }  // namespace

@@ -1,17 +1,20 @@
 // credits-render: renders the credits offscreen, frame by frame, with the
 // same About object, GL surface code and scene as the program.
 #include <QApplication>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "platform/process/process_run.h"
+#include "platform/process/program_version.h"
+#include "platform/process/standard_output.h"
 #include "tools/credits_render/cli/names_file.h"
 #include "tools/credits_render/cli/options.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/run/display_check.h"
+#include "tools/credits_render/run/join_command.h"
 #include "tools/credits_render/run/render_loop.h"
 #include "tools/credits_render/run/stop_signals.h"
+#include "tools/credits_render/video/ffmpeg_version.h"
 
 using namespace credits_render;
 
@@ -21,11 +24,16 @@ int main(int argc, char** argv) {
   const CommandLine line = parseCommandLine(argc, argv);
   switch (line.outcome) {
     case CommandLine::Outcome::Help:
-      std::fputs(usageText().c_str(), stdout);
-      return kExitOk;
+      return platform::printAndExit("credits-render", "the help text", usageText());
+    case CommandLine::Outcome::Version:
+      return platform::printAndExit("credits-render", "the version",
+                                    platform::versionText("credits-render", {ffmpegVersionLine()}));
     case CommandLine::Outcome::Error:
       report(line.problem);
       return line.problem.exitCode;
+    case CommandLine::Outcome::Join:
+      stop_signals::catchStopSignals();
+      return runJoin(line.join);
     case CommandLine::Outcome::Render:
       break;
   }

@@ -25,6 +25,8 @@ constexpr OptionSpec kOptions[] = {
     {"--video", Takes::Value},  {"--interval", Takes::Value}, {"--quality", Takes::Value},
     {"--audio", Takes::Value},
     {"--strict", Takes::Nothing},
+    {"--start", Takes::Value},  {"--end", Takes::Value},
+    {"--fps", Takes::Value},    {"--loop", Takes::Value},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -141,9 +143,9 @@ std::optional<CommandLine> readReopenFrames(const Given& given, RenderOptions& o
   }
   std::sort(frames.begin(), frames.end());
   frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
-  if (frames.back() > options.frames) {
+  if (frames.back() > options.lastFrame()) {
     return error("--reopen-at " + std::to_string(frames.back()) + " is after the last frame (" +
-                 std::to_string(options.frames) + ")");
+                 std::to_string(options.lastFrame()) + ")");
   }
   options.reopenAt = std::move(frames);
   return std::nullopt;
@@ -163,12 +165,31 @@ std::optional<CommandLine> readProgress(const Given& given, RenderOptions& optio
   return std::nullopt;
 }
 
+// --join OUT SEGMENTS..., which draws nothing and so takes none of the
+// drawing's options.
+std::optional<CommandLine> joinCommand(const std::vector<std::string>& args) {
+  const auto isJoin = [](const std::string& arg) { return arg == "--join" || arg.rfind("--join=", 0) == 0; };
+  const auto join = std::find_if(args.begin(), args.end(), isJoin);
+  if (join == args.end()) return std::nullopt;
+  if (join != args.begin()) return error("--join comes first: --join OUT SEGMENTS...");
+  std::vector<std::string> paths(join + 1, args.end());
+  if (*join != "--join") paths.insert(paths.begin(), join->substr(std::string_view("--join=").size()));
+  CommandLine result;
+  result.outcome = CommandLine::Outcome::Join;
+  if (auto problem = readJoinArguments(paths, result.join)) return error(problem->message);
+  return result;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") return CommandLine{CommandLine::Outcome::Help, {}, {}};
   }
+  for (const std::string& arg : args) {
+    if (arg == "--version") return CommandLine{CommandLine::Outcome::Version, {}, {}};
+  }
+  if (auto join = joinCommand(args)) return *join;
   Given given;
   if (auto failed = collect(args, given)) return *failed;
 
@@ -182,14 +203,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   options.replaceFrames = given.count("--replace-frames") != 0;
   if (given.count("--every") != 0 && !options.pngDir) return error("--every needs --png");
   if (options.replaceFrames && !options.pngDir) return error("--replace-frames needs --png");
-  if (auto failed = readCount(given, "--frames", options.frames)) return *failed;
+  FrameRange range;
+  const FrameRangeArguments rangeGiven{valueOf(given, "--start"), valueOf(given, "--end"), valueOf(given, "--frames")};
+  if (auto problem = readFrameRange(rangeGiven, range)) return error(problem->message);
+  options.start = range.start;
+  options.frames = range.count;
   if (auto failed = readCount(given, "--every", options.pngEvery)) return *failed;
   if (auto failed = readSize(given, options)) return *failed;
   if (auto failed = readReopenFrames(given, options)) return *failed;
   if (auto failed = readProgress(given, options)) return *failed;
   const VideoArguments video{valueOf(given, "--video"), valueOf(given, "--interval"), valueOf(given, "--quality"),
-                             valueOf(given, "--audio")};
+                             valueOf(given, "--fps"), valueOf(given, "--loop"), valueOf(given, "--audio")};
   if (auto problem = readVideoArguments(video, options.video)) return error(problem->message);
+  if (options.video) {
+    if (auto problem = checkVideoFrameSize(*options.video, options.width, options.height)) return error(problem->message);
+  }
   return result;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/credits_render/cli/frame_range.h"
+#include "tools/credits_render/cli/join_options.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/cli/video_options.h"
 
@@ -15,7 +17,8 @@ enum class ProgressMode { Auto, On, Off };
 
 struct RenderOptions {
   std::optional<std::string> namesFile;  // none: the five default names
-  std::int64_t frames = 300;
+  std::int64_t start = 1;                // the first frame drawn; those before it are stepped
+  std::int64_t frames = kDefaultFrameCount;  // how many are drawn, from start
   int width = 465;                       // picMain's inner size
   int height = 291;
   std::optional<std::string> pngDir;
@@ -23,23 +26,27 @@ struct RenderOptions {
   bool replaceFrames = false;            // other frame images in pngDir are removed, not refused
   std::optional<std::string> sheetFile;
   std::optional<std::string> traceFile;
-  std::vector<std::int64_t> reopenAt;    // ascending, each once, all <= frames
+  std::vector<std::int64_t> reopenAt;    // ascending, each once, all <= lastFrame()
   ProgressMode progress = ProgressMode::Auto;
-  std::optional<VideoOptions> video;     // --video, --interval, --quality and --audio
+  std::optional<VideoOptions> video;     // --video and the options that go with it
   bool strict = false;                   // a name not drawn as written is an error
+
+  std::int64_t lastFrame() const { return start + frames - 1; }
 };
 
 constexpr int kMaxSide = 8192;
 
 struct CommandLine {
-  enum class Outcome { Render, Help, Error };
+  enum class Outcome { Render, Join, Help, Version, Error };
   Outcome outcome = Outcome::Render;
   RenderOptions options;  // for Render
   Problem problem;        // for Error: always a usage problem
+  JoinOptions join{};     // for Join
 };
 
 // Arguments without the program name. Options take their value as the
-// next argument or after '='; each may be given once.
+// next argument or after '='; each may be given once. --join comes first
+// and takes the rest of the line.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 CommandLine parseCommandLine(int argc, const char* const* argv);
 

@@ -4,6 +4,7 @@
 // tested without the libraries.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,5 +42,10 @@ std::string knownVideoExtensions();
 
 // The side a frame of `side` pixels is encoded at in this format.
 inline int encodedSide(const VideoFormat& format, int side) { return format.evenSides ? side + side % 2 : side; }
+
+// Why a frame of width x height (as drawn) is larger than the format's
+// standard allows at its highest level, naming the limit; nothing when it
+// fits. Checked before any frame is drawn.
+std::optional<std::string> frameTooLarge(const VideoFormat& format, int width, int height);
 
 }  // namespace credits_render

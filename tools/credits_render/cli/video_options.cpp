@@ -37,12 +37,54 @@ std::optional<Problem> readQuality(const VideoFormat& format, const std::optiona
   return std::nullopt;
 }
 
+// --fps or --interval; a GIF's frames last at least 2 hundredths.
+std::optional<Problem> readRate(const VideoArguments& given, const VideoFormat& format, FrameRate& out) {
+  if (given.fps && given.interval) return usageProblem("--fps and --interval both set the frame rate: give one");
+  if (given.fps) {
+    std::string why;
+    const auto rate = parseFrameRate(*given.fps, why);
+    if (!rate) return usageProblem("--fps '" + *given.fps + "' " + why);
+    out = *rate;
+  }
+  if (given.interval) {
+    const auto interval = numberIn(*given.interval, timer_interval::kShortestMs, timer_interval::kLongestMs);
+    if (!interval) {
+      return usageProblem("--interval wants milliseconds from " + std::to_string(timer_interval::kShortestMs) +
+                          " to " + std::to_string(timer_interval::kLongestMs) + ", not '" + *given.interval + "'");
+    }
+    out = frameRateOfInterval(*interval);
+  }
+  if (format.kind == VideoKind::Gif && !atMostFps(out, kGifFastestFps)) {
+    const std::string asked = given.fps ? "--fps " + *given.fps : "--interval " + *given.interval;
+    return usageProblem(asked + ": a GIF plays at most " + std::to_string(kGifFastestFps) +
+                        " frames a second (each frame at least " + std::to_string(kGifShortestFrameHundredths * 10) +
+                        " ms), as browsers show shorter GIF frames for 100 ms");
+  }
+  return std::nullopt;
+}
+
+std::optional<Problem> readLoop(const VideoFormat& format, const std::optional<std::string>& text, int& out) {
+  if (!text) return std::nullopt;
+  if (format.kind != VideoKind::Gif) {
+    return usageProblem("--loop applies to .gif alone, not to " + std::string(format.extension));
+  }
+  const auto repeats = *text == "-1" ? std::optional(kGifPlayOnce) : numberIn(*text, 0, kGifMostRepeats);
+  if (!repeats) {
+    return usageProblem("--loop wants -1 (play once), 0 (for ever) or the repeats up to " +
+                        std::to_string(kGifMostRepeats) + ", not '" + *text + "'");
+  }
+  out = *repeats;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Problem> readVideoArguments(const VideoArguments& given, std::optional<VideoOptions>& video) {
   if (!given.file) {
+    if (given.fps) return usageProblem("--fps needs --video");
     if (given.interval) return usageProblem("--interval needs --video");
     if (given.quality) return usageProblem("--quality needs --video");
+    if (given.loop) return usageProblem("--loop needs --video");
     if (given.audio) return usageProblem("--audio needs --video");
     return std::nullopt;
   }
@@ -53,20 +95,19 @@ std::optional<Problem> readVideoArguments(const VideoArguments& given, std::opti
   VideoOptions chosen;
   chosen.file = *given.file;
   chosen.format = *format;
-  if (given.interval) {
-    const auto interval = numberIn(*given.interval, timer_interval::kShortestMs, timer_interval::kLongestMs);
-    if (!interval) {
-      return usageProblem("--interval wants milliseconds from " + std::to_string(timer_interval::kShortestMs) +
-                          " to " + std::to_string(timer_interval::kLongestMs) + ", not '" + *given.interval + "'");
-    }
-    chosen.intervalMs = *interval;
-  }
+  if (auto problem = readRate(given, *format, chosen.rate)) return problem;
   if (auto problem = readQuality(*format, given.quality, chosen.quality)) return problem;
+  if (auto problem = readLoop(*format, given.loop, chosen.loop)) return problem;
   if (given.audio && format->kind == VideoKind::Gif) {
     return usageProblem("--audio does not apply to .gif, which has no sound track (.webm, .mp4 and .mkv have one)");
   }
   chosen.audioFile = given.audio;
   video = std::move(chosen);
+  return std::nullopt;
+}
+
+std::optional<Problem> checkVideoFrameSize(const VideoOptions& video, int width, int height) {
+  if (auto why = frameTooLarge(video.format, width, height)) return usageProblem(*why);
   return std::nullopt;
 }
 

@@ -47,22 +47,23 @@ void drawCell(QPainter& painter, const QRect& cell, std::int64_t frame, const QI
 
 }  // namespace
 
-std::vector<std::int64_t> chooseSheetFrames(std::int64_t lastFrame, int maxCells) {
+std::vector<std::int64_t> chooseSheetFrames(std::int64_t firstFrame, std::int64_t lastFrame, int maxCells) {
   std::vector<std::int64_t> frames;
-  if (lastFrame < 1 || maxCells < 1) return frames;
-  if (lastFrame <= maxCells || maxCells == 1) {
-    for (std::int64_t frame = 1; frame <= std::min<std::int64_t>(lastFrame, maxCells); ++frame) frames.push_back(frame);
+  const std::int64_t count = lastFrame - firstFrame + 1;
+  if (firstFrame < 1 || count < 1 || maxCells < 1) return frames;
+  if (count <= maxCells || maxCells == 1) {
+    for (std::int64_t k = 0; k < std::min<std::int64_t>(count, maxCells); ++k) frames.push_back(firstFrame + k);
     return frames;
   }
   // Rounded to the nearest frame; with more frames than cells the steps
   // are at least 1, so no frame comes twice.
   const std::int64_t gaps = maxCells - 1;
-  for (std::int64_t k = 0; k < maxCells; ++k) frames.push_back(1 + (k * (lastFrame - 1) + gaps / 2) / gaps);
+  for (std::int64_t k = 0; k < maxCells; ++k) frames.push_back(firstFrame + (k * (count - 1) + gaps / 2) / gaps);
   return frames;
 }
 
-ContactSheet::ContactSheet(std::string path, std::int64_t lastFrame)
-    : path_(std::move(path)), file_(path_), frames_(chooseSheetFrames(lastFrame, kMaxCells)) {}
+ContactSheet::ContactSheet(std::string path, std::int64_t firstFrame, std::int64_t lastFrame)
+    : path_(std::move(path)), file_(path_), frames_(chooseSheetFrames(firstFrame, lastFrame, kMaxCells)) {}
 
 std::optional<Problem> ContactSheet::open() { return checkWritableFile(path_, "contact sheet"); }
 

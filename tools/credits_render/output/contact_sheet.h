@@ -14,9 +14,10 @@
 
 namespace credits_render {
 
-// Every frame when there are at most maxCells, else maxCells frames spread
-// evenly from the first to the last, both included. Ascending.
-std::vector<std::int64_t> chooseSheetFrames(std::int64_t lastFrame, int maxCells);
+// Of the frames firstFrame to lastFrame: every one when there are at most
+// maxCells, else maxCells frames spread evenly from the first to the last,
+// both included. Ascending.
+std::vector<std::int64_t> chooseSheetFrames(std::int64_t firstFrame, std::int64_t lastFrame, int maxCells);
 
 class ContactSheet final : public FrameOutput {
  public:
@@ -25,7 +26,8 @@ class ContactSheet final : public FrameOutput {
   static constexpr int kThumbWidth = 320;
   static constexpr int kThumbHeight = 240;
 
-  ContactSheet(std::string path, std::int64_t lastFrame);
+  // The run draws firstFrame to lastFrame.
+  ContactSheet(std::string path, std::int64_t firstFrame, std::int64_t lastFrame);
 
   // Checks that the sheet's file can be written; writes nothing.
   std::optional<Problem> open() override;

@@ -24,9 +24,10 @@ std::string_view numberPart(std::string_view name) {
 
 }  // namespace
 
-FrameNames::FrameNames(std::string dir, std::int64_t every, std::int64_t lastFrame)
+FrameNames::FrameNames(std::string dir, std::int64_t every, std::int64_t firstFrame, std::int64_t lastFrame)
     : dir_(std::move(dir)),
       every_(std::max<std::int64_t>(every, 1)),
+      firstFrame_(std::max<std::int64_t>(firstFrame, 1)),
       lastFrame_(lastFrame),
       digits_(std::max(kLeastDigits, std::to_string(lastFrame).size())) {}
 

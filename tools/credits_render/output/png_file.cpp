@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tools/credits_render/output/frame_png.h"
 #include "tools/credits_render/output/whole_write.h"
 
 namespace credits_render {
@@ -38,6 +39,12 @@ std::optional<std::string> writeAll(const std::string& path, const QByteArray& b
 std::optional<std::string> writePngFile(const std::string& path, const QImage& image, int compression) {
   QByteArray bytes;
   if (auto why = encodePng(image, compression, bytes)) return why;
+  return writeAll(path, bytes);
+}
+
+std::optional<std::string> writeFramePngFile(const std::string& path, const QImage& image) {
+  QByteArray bytes;
+  if (auto why = encodeFramePng(image, bytes)) return why;
   return writeAll(path, bytes);
 }
 

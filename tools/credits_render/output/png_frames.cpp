@@ -8,36 +8,68 @@
 #include "tools/credits_render/output/writable_path.h"
 
 namespace credits_render {
-namespace {
 
-// On Qt's scale of 0 (none) to 100 for PNG, a light deflate: an export of
-// every frame then runs about 2.4 times faster than at the default, for
-// files about 10 % larger.
-constexpr int kLightCompression = 12;
+PngFrames::PngFrames(std::string dir, std::int64_t every, std::int64_t firstFrame, std::int64_t lastFrame,
+                     bool replaceOthers)
+    : names_(std::move(dir), every, firstFrame, lastFrame), replaceOthers_(replaceOthers) {}
 
-}  // namespace
-
-PngFrames::PngFrames(std::string dir, std::int64_t every, std::int64_t lastFrame, bool replaceOthers)
-    : names_(std::move(dir), every, lastFrame), replaceOthers_(replaceOthers) {}
+PngFrames::~PngFrames() {
+  queue_.abandon();
+  if (writer_.joinable()) writer_.join();
+}
 
 std::optional<Problem> PngFrames::open() {
   if (auto problem = prepareWritableDirectory(names_.dir(), "frame images to", &madeFolders_)) return problem;
-  return clearOtherFrames(names_, replaceOthers_);
-}
-
-std::optional<Problem> PngFrames::add(std::int64_t frame, const QImage& image) {
-  const std::string path = pathFor(frame);
-  StagedFile file(path);
-  auto why = file.create();
-  if (!why) why = writePngFile(file.path(), opaqueFrame(image), kLightCompression);
-  if (!why) why = file.commit();
-  if (why) return failure("cannot write frame image " + path + ": " + *why);
-  lastWritten_ = frame;
+  if (auto problem = clearOtherFrames(names_, replaceOthers_)) return problem;
+  writer_ = std::thread([this] { writeFrames(); });
   return std::nullopt;
 }
 
+void PngFrames::writeFrames() {
+  while (std::optional<NumberedFrame> next = queue_.pop()) {
+    if (auto problem = writeFrame(*next)) {
+      problem_ = std::move(problem);
+      // The drawing stops at its next frame instead of waiting for room.
+      queue_.abandon();
+      return;
+    }
+    lastWritten_ = next->frame;
+  }
+}
+
+std::optional<Problem> PngFrames::writeFrame(const NumberedFrame& frame) {
+  const std::string path = pathFor(frame.frame);
+  StagedFile file(path);
+  auto why = file.create();
+  if (!why) why = writeFramePngFile(file.path(), opaqueFrame(frame.image));
+  if (!why) why = file.commit();
+  if (why) return failure("cannot write frame image " + path + ": " + *why);
+  return std::nullopt;
+}
+
+std::optional<Problem> PngFrames::add(std::int64_t frame, const QImage& image) {
+  if (queue_.push(NumberedFrame{frame, image})) return std::nullopt;
+  // The writer gave up; its reason is the run's.
+  if (auto problem = waitForWriter()) return problem;
+  return failure("cannot write frame images to " + names_.dir() + ": the writer stopped");
+}
+
+std::optional<Problem> PngFrames::finish() {
+  queue_.close();
+  return waitForWriter();
+}
+
+std::optional<Problem> PngFrames::waitForWriter() {
+  if (writer_.joinable()) writer_.join();
+  return problem_;
+}
+
 void PngFrames::discard() {
-  for (std::int64_t frame = 1; frame <= lastWritten_; frame += names_.every()) unlink(pathFor(frame).c_str());
+  queue_.abandon();
+  if (writer_.joinable()) writer_.join();
+  for (std::int64_t frame = names_.firstWritten(); frame <= lastWritten_; frame += names_.every()) {
+    unlink(pathFor(frame).c_str());
+  }
   lastWritten_ = 0;
   for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder) rmdir(folder->c_str());
   madeFolders_.clear();

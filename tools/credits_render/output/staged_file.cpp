@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -17,9 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Names made up for temporary files are never used twice in one run.
+// Names made up for temporary files are never used twice in one run,
+// whichever thread makes them (the frame images' writer has its own).
 int nextTemporaryNumber() {
-  static int counter = 0;
+  static std::atomic<int> counter{0};
   return ++counter;
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "scene/font_class.h"
 #include "tools/credits_render/run/offscreen_pic_main.h"
 
 namespace credits_render {
@@ -28,6 +29,8 @@ bool OffscreenAbout::drawFrame() {
   about_.Timer1_Timer();
   return about_.framesDrawn() == before + 1;
 }
+
+void OffscreenAbout::skipFrames(std::int64_t count) { about_.sceneObject()->skipFrames(count); }
 
 const fontClass& OffscreenAbout::scene() const { return *about_.sceneObject(); }
 

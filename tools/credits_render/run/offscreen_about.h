@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSize>
 #include <QStringList>
+#include <cstdint>
 
 #include "app/about.h"
 
@@ -28,6 +29,9 @@ class OffscreenAbout {
   // One tick of Timer1: pending events, then the frame, under the tick's
   // own guards. False when the guards let no frame be drawn.
   bool drawFrame();
+  // Passes over `count` frames without drawing: the scene's moving values
+  // step as `count` ticks would step them.
+  void skipFrames(std::int64_t count);
 
   // The scene object; exists once the window was opened.
   const fontClass& scene() const;

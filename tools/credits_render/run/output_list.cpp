@@ -10,14 +10,17 @@
 
 namespace credits_render {
 
-OutputList::OutputList(const RenderOptions& options, bool showProgress) {
+OutputList::OutputList(const RenderOptions& options, bool showProgress) : firstFrame_(options.start) {
   if (showProgress) progress_.emplace(options.frames);
   if (options.traceFile) outputs_.push_back(std::make_unique<TraceWriter>(*options.traceFile));
   if (options.pngDir) {
     outputs_.push_back(
-        std::make_unique<PngFrames>(*options.pngDir, options.pngEvery, options.frames, options.replaceFrames));
+        std::make_unique<PngFrames>(*options.pngDir, options.pngEvery, options.start, options.lastFrame(),
+                                    options.replaceFrames));
   }
-  if (options.sheetFile) outputs_.push_back(std::make_unique<ContactSheet>(*options.sheetFile, options.frames));
+  if (options.sheetFile) {
+    outputs_.push_back(std::make_unique<ContactSheet>(*options.sheetFile, options.start, options.lastFrame()));
+  }
   if (options.video) {
     const auto showEncoded = [this](std::int64_t encoded) {
       if (progress_) progress_->update(encoded);
@@ -33,6 +36,13 @@ std::optional<Problem> OutputList::open() {
     if (auto problem = output->open()) return problem;
   }
   return std::nullopt;
+}
+
+void OutputList::warnWhenNothingIsWritten() {
+  if (!outputs_.empty()) return;
+  if (progress_) progress_->clearLine();
+  reportWarning("no output asked for: the frames are drawn and nothing is written "
+                "(--png DIR, --sheet FILE, --trace FILE or --video FILE writes them)");
 }
 
 std::optional<Problem> OutputList::begin(std::int64_t frame, const FrameState& state) {
@@ -56,7 +66,7 @@ std::optional<Problem> OutputList::add(std::int64_t frame, const QImage& image) 
   }
   // With a video, the bar counts the frames encoded, which the drawing
   // is ahead of by the queue.
-  if (progress_) progress_->update(video_ ? video_->framesDone() : frame);
+  if (progress_) progress_->update(video_ ? video_->framesDone() : frame - firstFrame_ + 1);
   return std::nullopt;
 }
 

@@ -29,6 +29,11 @@ class OutputList {
 
   // Opens each output in turn, before any frame; the first problem stops.
   std::optional<Problem> open();
+  // A run with no output draws its frames and keeps none of them: useful
+  // to time the drawing or to see the names' warnings, but more often an
+  // output forgotten, so it says so, once the drawing is sure to begin
+  // (a run that fails before says its one line alone), and goes on.
+  void warnWhenNothingIsWritten();
   // nullptr when the run shows no bar.
   ProgressBar* progressBar() { return progress_ ? &*progress_ : nullptr; }
 
@@ -49,6 +54,7 @@ class OutputList {
   void report(const Problem& problem);
 
  private:
+  std::int64_t firstFrame_;  // the bar counts the frames drawn from it
   std::optional<ProgressBar> progress_;
   std::vector<std::unique_ptr<FrameOutput>> outputs_;
   VideoExport* video_ = nullptr;  // the last of outputs_, when the run writes a video

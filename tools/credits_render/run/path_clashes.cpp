@@ -91,7 +91,7 @@ std::optional<std::int64_t> frameOver(const std::string& path, const FrameNames&
 
 std::optional<Problem> frameOverAnother(const RenderOptions& options, const std::vector<RunPath>& paths) {
   if (!options.pngDir) return std::nullopt;
-  const FrameNames frames(*options.pngDir, options.pngEvery, options.frames);
+  const FrameNames frames(*options.pngDir, options.pngEvery, options.start, options.lastFrame());
   for (const RunPath& other : paths) {
     if (other.what == "--png") continue;
     if (const auto frame = frameOver(other.path, frames)) {
@@ -117,6 +117,14 @@ std::optional<Problem> findPathClash(const RenderOptions& options, const std::ve
   if (auto problem = outputOverAnother(paths)) return problem;
   if (auto problem = pathInsideAnOutput(paths)) return problem;
   return frameOverAnother(options, paths);
+}
+
+std::optional<Problem> findJoinClash(const JoinOptions& join) {
+  std::vector<RunPath> paths;
+  for (const std::string& segment : join.segments) paths.push_back({"the segment to join", segment, true});
+  paths.push_back({"--join", join.out});
+  if (auto problem = outputOverAnother(paths)) return problem;
+  return pathInsideAnOutput(paths);
 }
 
 }  // namespace credits_render

@@ -22,4 +22,7 @@ std::vector<std::string> imagesTheRunReads();
 
 std::optional<Problem> findPathClash(const RenderOptions& options, const std::vector<std::string>& images);
 
+// --join's output against the segments it reads.
+std::optional<Problem> findJoinClash(const JoinOptions& join);
+
 }  // namespace credits_render

@@ -20,6 +20,9 @@ class ProgressBar {
   // After each frame. Draws at most a few times a second, so a frame pays
   // one clock read.
   void update(std::int64_t done);
+  // The rate and time left count from now: a run that steps to a later
+  // first frame starts the clock when the drawing starts.
+  void restartClock() { start_ = Clock::now(); }
   // Wipes the line, so that a message can be written; the next update
   // draws it again.
   void clearLine();

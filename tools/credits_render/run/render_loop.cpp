@@ -13,6 +13,7 @@
 #include "tools/credits_render/cli/name_warnings.h"
 #include "tools/credits_render/cli/names_file.h"
 #include "tools/credits_render/run/error_sink.h"
+#include "tools/credits_render/run/first_frame.h"
 #include "tools/credits_render/run/offscreen_about.h"
 #include "tools/credits_render/run/output_list.h"
 #include "tools/credits_render/run/path_clashes.h"
@@ -26,24 +27,22 @@ NamesResult namesOf(const RenderOptions& options) {
   return readNamesFile(*options.namesFile);
 }
 
-bool reopensBefore(const RenderOptions& options, std::size_t& next, std::int64_t frame) {
-  if (next >= options.reopenAt.size() || options.reopenAt[next] != frame) return false;
-  ++next;
-  return true;
-}
-
-// Frame after frame, until the last or until a stop signal; `drawn`
-// counts the frames handed to the outputs.
+// Frame after frame from the first, until the last or until a stop
+// signal; `drawn` counts the frames handed to the outputs.
 std::optional<Problem> renderFrames(const RenderOptions& options, OffscreenAbout& about, OutputList& outputs,
                                     std::int64_t& drawn) {
-  std::size_t nextReopening = 0;
-  for (std::int64_t frame = 1; frame <= options.frames && stop_signals::stopSignal() == 0; ++frame) {
-    if (reopensBefore(options, nextReopening, frame)) about.reopen();
+  Reopenings reopenings(options.reopenAt);
+  bool stopped = false;
+  if (auto problem = bringToFirstFrame(options.start, about, reopenings, stopped)) return problem;
+  if (stopped) return std::nullopt;
+  if (options.start > 1 && outputs.progressBar() != nullptr) outputs.progressBar()->restartClock();
+  for (std::int64_t frame = options.start; frame <= options.lastFrame() && stop_signals::stopSignal() == 0; ++frame) {
+    if (reopenings.before(frame)) about.reopen();
     if (auto problem = outputs.begin(frame, SceneProbe::frameState(about.scene()))) return problem;
     if (!about.drawFrame()) return failure("frame " + std::to_string(frame) + " was not drawn");
     const QImage image = outputs.wantsImage(frame) ? about.grabFrame() : QImage();
     if (auto problem = outputs.add(frame, image)) return problem;
-    drawn = frame;
+    drawn = frame - options.start + 1;
   }
   return std::nullopt;
 }
@@ -69,12 +68,13 @@ std::string framesText(std::int64_t count) { return std::to_string(count) + (cou
 
 // The one line of a run that a signal stopped: how many frames its
 // outputs keep.
-void sayWhereStopped(OutputList& outputs, std::int64_t drawn, std::int64_t asked) {
+void sayWhereStopped(OutputList& outputs, std::int64_t drawn, const RenderOptions& options) {
   const int signal = stop_signals::stopSignal();
-  const std::string kept = drawn < asked ? "stopped after frame " + std::to_string(drawn) + " of " +
-                                               std::to_string(asked) + "; the outputs keep the " + framesText(drawn) +
-                                               " drawn"
-                                         : "came after the last frame; the outputs keep all " + framesText(drawn);
+  const std::string kept = drawn < options.frames
+                               ? "stopped after frame " + std::to_string(options.start + drawn - 1) + " of " +
+                                     std::to_string(options.lastFrame()) + "; the outputs keep the " +
+                                     framesText(drawn) + " drawn"
+                               : "came after the last frame; the outputs keep all " + framesText(drawn);
   outputs.report(Problem{stop_signals::kExitBase + signal, stop_signals::nameOf(signal) + ": " + kept});
 }
 
@@ -89,6 +89,7 @@ std::optional<Problem> drawAndFinish(const RenderOptions& options, const QString
   about.open();
   if (auto problem = noOpenGl()) return problem;
   if (auto problem = strictAboutImages(options, about)) return problem;
+  outputs.warnWhenNothingIsWritten();
   std::int64_t drawn = 0;
   if (auto problem = renderFrames(options, about, outputs, drawn)) return problem;
   const bool stoppedEarly = drawn < options.frames;
@@ -98,11 +99,11 @@ std::optional<Problem> drawAndFinish(const RenderOptions& options, const QString
       return Problem{stop_signals::kExitBase + signal,
                      stop_signals::nameOf(signal) + ": stopped before the first frame; no output is kept"};
     }
-    sayWhereStopped(outputs, drawn, options.frames);
-    outputs.drawingStopped(drawn, [&about] { return about.grabFrame(); });
+    sayWhereStopped(outputs, drawn, options);
+    outputs.drawingStopped(options.start + drawn - 1, [&about] { return about.grabFrame(); });
   }
   if (auto problem = outputs.finish(drawn)) return problem;
-  if (stop_signals::stopSignal() != 0 && !stoppedEarly) sayWhereStopped(outputs, drawn, options.frames);
+  if (stop_signals::stopSignal() != 0 && !stoppedEarly) sayWhereStopped(outputs, drawn, options);
   return std::nullopt;
 }
 

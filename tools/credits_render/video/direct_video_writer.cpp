@@ -3,21 +3,37 @@
 namespace credits_render {
 namespace {
 
-// How long one frame lasts, in seconds: where the sound track takes the
-// video's length from.
-AVRational frameSeconds(int intervalMs) { return AVRational{intervalMs, 1000}; }
+// How long one frame lasts, in seconds, exactly: rate.seconds/rate.frames,
+// where the sound track takes the video's length from.
+AVRational frameSeconds(FrameRate rate) { return AVRational{rate.seconds, rate.frames}; }
 
 }  // namespace
 
-DirectVideoWriter::DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, int intervalMs,
+DirectVideoWriter::DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, FrameRate rate,
                                      int quality, const std::optional<std::string>& audioFile)
     : path_(std::move(path)),
       encoded_(encodedSide(format, drawn.width()), encodedSide(format, drawn.height())),
-      intervalMs_(intervalMs),
+      rate_(rate),
       quality_(quality),
       stream_(path_, format),
       pixels_(drawn, encoded_, stream_.pixelFormat()) {
-  if (audioFile) audio_ = std::make_unique<AudioStream>(*audioFile, path_, format.kind, frameSeconds(intervalMs));
+  if (format.kind == VideoKind::Mp4) {
+    // MP4 keeps the file's length on a clock of its own, of milliseconds
+    // unless told: on the video track's clock it is exact too.
+    const std::string clock = std::to_string(mp4VideoTimescale(rate));
+    stream_.addMuxerOption("video_track_timescale", clock);
+    stream_.addMuxerOption("movie_timescale", clock);
+  }
+  if (audioFile) audio_ = std::make_unique<AudioStream>(*audioFile, path_, format.kind, frameSeconds(rate));
+}
+
+// The rate's own clock, 1/rate.frames s, doubled until it has at least
+// 10000 ticks a second, as FFmpeg's MP4 muxer chooses it by itself: fine
+// enough for an edit list or another track's times.
+int mp4VideoTimescale(FrameRate rate) {
+  int clock = rate.frames;
+  while (clock < 10000) clock *= 2;
+  return clock;
 }
 
 std::optional<Problem> DirectVideoWriter::open(const std::string& file) {
@@ -25,7 +41,7 @@ std::optional<Problem> DirectVideoWriter::open(const std::string& file) {
     if (auto problem = audio_->openSource()) return problem;
     stream_.alsoCarry([this](AVFormatContext& container) { return audio_->addTo(container); });
   }
-  return stream_.open(file, encoded_, StreamTiming{AVRational{1, 1000}, intervalMs_}, quality_);
+  return stream_.open(file, encoded_, rate_, quality_);
 }
 
 std::optional<Problem> DirectVideoWriter::add(const QImage& frame) {

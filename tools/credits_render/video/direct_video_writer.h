@@ -12,11 +12,13 @@
 
 namespace credits_render {
 
+// The MP4 clock for frames at `rate`: a whole number of ticks each.
+int mp4VideoTimescale(FrameRate rate);
+
 class DirectVideoWriter final : public VideoWriter {
  public:
-  // Timestamps in milliseconds, each frame lasting intervalMs; with
-  // `audioFile`, a sound track from it.
-  DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, int intervalMs, int quality,
+  // With `audioFile`, a sound track from it.
+  DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, FrameRate rate, int quality,
                     const std::optional<std::string>& audioFile);
 
   std::optional<Problem> open(const std::string& file) override;
@@ -26,7 +28,7 @@ class DirectVideoWriter final : public VideoWriter {
  private:
   std::string path_;
   QSize encoded_;
-  int intervalMs_;
+  FrameRate rate_;
   int quality_;
   VideoStream stream_;
   EncoderPixels pixels_;

@@ -4,35 +4,62 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 namespace credits_render {
 namespace {
 
-std::string folderOf(const std::string& path) {
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  return parent.empty() ? "." : parent.string();
+// The system's temporary folder: TMPDIR, else /tmp. (Qt's tempPath
+// would give an empty name for a TMPDIR that is missing, and the message
+// must name it.)
+std::string temporaryFolder() {
+  const char* named = std::getenv("TMPDIR");
+  return named != nullptr && *named != '\0' ? named : "/tmp";
+}
+
+// A file in the folder that no name leads to: O_TMPFILE where the file
+// system has it, else a made-up name removed at once. -1 with errno set.
+int namelessFile(const std::string& folder) {
+  const int descriptor = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (descriptor >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return descriptor;
+  std::string pattern = folder + "/credits-render-gif-XXXXXX";
+  const int named = mkostemp(pattern.data(), O_CLOEXEC);
+  if (named >= 0) unlink(pattern.c_str());
+  return named;
 }
 
 }  // namespace
 
-GifSpool::GifSpool(std::string videoPath, QSize size) : videoPath_(std::move(videoPath)), size_(size) {}
+GifSpool::GifSpool(std::string videoPath, QSize size)
+    : videoPath_(std::move(videoPath)), size_(size), folder_(temporaryFolder()) {}
 
 GifSpool::~GifSpool() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
 Problem GifSpool::failed(const std::string& reason) const {
-  return failure("cannot write video " + videoPath_ + ": its frames on disk in " + folderOf(videoPath_) + ": " +
+  return failure("cannot write video " + videoPath_ + ": its frames on disk in the temporary folder " + folder_ + ": " +
                  reason);
 }
 
+// A full disk says how much the spool needs, and where to give it room.
+std::optional<Problem> GifSpool::writeFailed(int error) const {
+  if (error != ENOSPC && error != EFBIG && error != EDQUOT) return failed(std::strerror(error));
+  const long long frameBytes = static_cast<long long>(rowBytes()) * size_.height();
+  return failed(std::string(std::strerror(error)) + " after " + std::to_string(frames_) + " frames; it needs " +
+                std::to_string(frameBytes) + " bytes a frame (" + std::to_string(size_.width()) + " x " +
+                std::to_string(size_.height()) + " x 4); TMPDIR chooses a folder with more room");
+}
+
 std::optional<Problem> GifSpool::open() {
-  const int descriptor = ::open(folderOf(videoPath_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  // A file system without nameless files: the system's temporary folder.
-  file_ = descriptor >= 0 ? fdopen(descriptor, "w+b") : std::tmpfile();
-  if (file_ == nullptr) return failed(std::strerror(errno));
+  const int descriptor = namelessFile(folder_);
+  file_ = descriptor >= 0 ? fdopen(descriptor, "w+b") : nullptr;
+  if (file_ == nullptr) {
+    const int error = errno;
+    if (descriptor >= 0) ::close(descriptor);
+    return failed(std::strerror(error));
+  }
   return std::nullopt;
 }
 
@@ -40,7 +67,7 @@ std::optional<Problem> GifSpool::add(const AVFrame& frame) {
   for (int y = 0; y < size_.height(); ++y) {
     if (std::fwrite(frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0], 1, rowBytes(), file_) !=
         rowBytes()) {
-      return failed(std::strerror(errno));
+      return writeFailed(errno);
     }
   }
   ++frames_;
@@ -48,7 +75,8 @@ std::optional<Problem> GifSpool::add(const AVFrame& frame) {
 }
 
 std::optional<Problem> GifSpool::rewind() {
-  if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) return failed(std::strerror(errno));
+  if (std::fflush(file_) != 0) return writeFailed(errno);
+  if (std::fseek(file_, 0, SEEK_SET) != 0) return failed(std::strerror(errno));
   read_ = 0;
   return std::nullopt;
 }

@@ -1,7 +1,10 @@
 // Frames kept on disk, not in memory, between a GIF's two passes: its
-// palette needs every frame before the first can be mapped onto it. The
-// file has no name (O_TMPFILE) in the video's own folder, where there is
-// room for the video, so that nothing is left behind, whatever ends the run.
+// palette needs every frame before the first can be mapped onto it, so
+// the spool grows by width x height x 4 bytes a frame. It goes to the
+// temporary folder (TMPDIR, else /tmp), the place for what a program
+// keeps only while it runs, not beside the video, where a user would not
+// look for gigabytes. The file has no name (O_TMPFILE, or a name removed
+// at once), so that nothing is left behind, whatever ends the run.
 #pragma once
 
 #include <QSize>
@@ -34,9 +37,11 @@ class GifSpool {
  private:
   Problem failed(const std::string& reason) const;
   std::size_t rowBytes() const { return static_cast<std::size_t>(size_.width()) * 4; }
+  std::optional<Problem> writeFailed(int error) const;
 
   std::string videoPath_;
   QSize size_;
+  std::string folder_;  // the temporary folder
   std::FILE* file_ = nullptr;
   std::int64_t frames_ = 0;
   std::int64_t read_ = 0;

@@ -1,19 +1,21 @@
 #include "tools/credits_render/video/gif_video_writer.h"
 
-#include <algorithm>
+#include <string>
 
 namespace credits_render {
 
-std::int64_t gifFrameHundredths(int intervalMs) { return std::max(2, (intervalMs + 5) / 10); }
-
-GifVideoWriter::GifVideoWriter(std::string path, const VideoFormat& format, QSize size, int intervalMs, int colours)
+GifVideoWriter::GifVideoWriter(std::string path, const VideoFormat& format, QSize size, FrameRate rate, int colours,
+                               int loop)
     : path_(std::move(path)),
       size_(size),
-      intervalMs_(intervalMs),
+      rate_(rate),
       stream_(path_, format),
       pixels_(size, size, AV_PIX_FMT_BGRA),
       spool_(path_, size),
-      palette_(size, colours) {}
+      palette_(size, colours) {
+  // FFmpeg's GIF muxer takes the loop count as --loop does.
+  stream_.addMuxerOption("loop", std::to_string(loop));
+}
 
 Problem GifVideoWriter::failed(const std::string& reason) const {
   return failure("cannot write video " + path_ + ": " + reason);
@@ -22,7 +24,7 @@ Problem GifVideoWriter::failed(const std::string& reason) const {
 std::optional<Problem> GifVideoWriter::open(const std::string& file) {
   if (!palette_.ready()) return failed("the palette filter could not be set up");
   if (auto problem = spool_.open()) return problem;
-  return stream_.open(file, size_, StreamTiming{AVRational{1, 100}, gifFrameHundredths(intervalMs_)}, 0);
+  return stream_.open(file, size_, rate_, 0);
 }
 
 // The first pass: half of each frame's share of the work.

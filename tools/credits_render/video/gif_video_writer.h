@@ -16,14 +16,15 @@
 
 namespace credits_render {
 
-// A GIF counts time in hundredths of a second: each frame lasts the
-// interval rounded to the nearest 10 ms, and at least 20 ms, because
-// browsers and players show a frame of 0 or 10 ms for 100 ms.
-std::int64_t gifFrameHundredths(int intervalMs);
-
+// A GIF counts time in hundredths of a second: each frame starts at its
+// exact time rounded to a hundredth (video_stream.cpp), so that the frames
+// last, say, 3, 4 and 3 hundredths at 30 fps, and the GIF its true time.
+// The rate is at most 50 fps (gif_playback.h), so no frame is shorter
+// than 2 hundredths.
 class GifVideoWriter final : public VideoWriter {
  public:
-  GifVideoWriter(std::string path, const VideoFormat& format, QSize size, int intervalMs, int colours);
+  // `loop` as --loop takes it (gif_playback.h).
+  GifVideoWriter(std::string path, const VideoFormat& format, QSize size, FrameRate rate, int colours, int loop);
 
   std::optional<Problem> open(const std::string& file) override;
   std::optional<Problem> add(const QImage& frame) override;
@@ -35,7 +36,7 @@ class GifVideoWriter final : public VideoWriter {
 
   std::string path_;
   QSize size_;
-  int intervalMs_;
+  FrameRate rate_;
   VideoStream stream_;
   EncoderPixels pixels_;
   GifSpool spool_;

@@ -18,8 +18,8 @@
 
 #include "tools/credits_render/cli/video_options.h"
 #include "tools/credits_render/output/frame_output.h"
+#include "tools/credits_render/output/bounded_queue.h"
 #include "tools/credits_render/output/staged_file.h"
-#include "tools/credits_render/video/encoder_queue.h"
 #include "tools/credits_render/video/video_writer.h"
 
 namespace credits_render {
@@ -62,7 +62,7 @@ class VideoExport final : public FrameOutput {
   StagedFile file_;
   std::unique_ptr<VideoWriter> writer_;
   std::function<void(std::int64_t)> showProgress_;
-  EncoderQueue queue_{kQueuedFrames};
+  BoundedQueue<QImage> queue_{kQueuedFrames};
   std::thread encoder_;
   std::mutex mutex_;
   std::condition_variable ended_;

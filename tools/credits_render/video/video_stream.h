@@ -1,6 +1,6 @@
 // One video file with one encoded stream: the container (libavformat) and
-// the encoder (libavcodec) that fills it, frame by frame, with timestamps
-// counted in whole ticks of the stream's time base.
+// the encoder (libavcodec) that fills it, frame by frame, at a steady
+// frame rate.
 #pragma once
 
 #include <QSize>
@@ -8,12 +8,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 extern "C" {
 #include <libavutil/frame.h>
 #include <libavutil/rational.h>
 }
 
+#include "tools/credits_render/cli/frame_rate.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/cli/video_format.h"
 
@@ -23,11 +26,6 @@ struct AVPacket;
 struct AVStream;
 
 namespace credits_render {
-
-struct StreamTiming {
-  AVRational timeBase;         // one tick: 1/1000 s, or 1/100 s for GIF
-  std::int64_t frameDuration;  // in ticks, the same for every frame
-};
 
 class VideoStream {
  public:
@@ -41,10 +39,13 @@ class VideoStream {
   using AddStream = std::function<std::optional<Problem>(AVFormatContext& container)>;
   void alsoCarry(AddStream add) { addStream_ = std::move(add); }
 
+  // An option of the container's muxer, for open to pass on.
+  void addMuxerOption(std::string name, std::string value);
   // Makes `file` and writes its header; the messages name the path the
   // stream was made with, where the file goes once complete. `size` is
-  // the encoded size.
-  std::optional<Problem> open(const std::string& file, QSize size, StreamTiming timing, int quality);
+  // the encoded size; the stream, the encoder and the container all carry
+  // the frame rate.
+  std::optional<Problem> open(const std::string& file, QSize size, FrameRate rate, int quality);
   // The next frame, in the encoder's pixel format at the encoded size.
   std::optional<Problem> write(AVFrame& frame);
   // Empties the encoder, writes the trailer (and for MP4 moves the index
@@ -54,15 +55,18 @@ class VideoStream {
   AVPixelFormat pixelFormat() const;
 
  private:
-  std::optional<Problem> openEncoder(QSize size, StreamTiming timing, int quality);
+  std::optional<Problem> openEncoder(QSize size, FrameRate rate, int quality);
   std::optional<Problem> sendToEncoder(AVFrame* frame);
+  std::int64_t containerTimeOf(std::int64_t frame) const;
+  std::optional<Problem> setGifFinalDelay();
   Problem failed(int error) const;
 
   std::string path_;
   VideoFormat format_;
-  StreamTiming timing_{};
+  std::vector<std::pair<std::string, std::string>> muxerOptions_;
   AddStream addStream_;
   std::int64_t nextFrame_ = 0;
+  std::int64_t lastDuration_ = 0;  // the last packet's, in the container's time base
   AVFormatContext* container_ = nullptr;
   AVCodecContext* encoder_ = nullptr;
   AVStream* stream_ = nullptr;

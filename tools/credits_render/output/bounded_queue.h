@@ -1,9 +1,9 @@
-// A bounded queue of frames between the drawing thread and the encoder
-// thread. Its bound keeps memory flat however many frames a run has: the
-// drawing waits while the encoder is that many frames behind.
+// A bounded queue of frames between the drawing thread and a worker
+// thread that writes them (the video's encoder, the frame images' writer).
+// Its bound keeps memory flat however many frames a run has: the drawing
+// waits while the worker is that many frames behind.
 #pragma once
 
-#include <QImage>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -12,13 +12,14 @@
 
 namespace credits_render {
 
-class EncoderQueue {
+template <typename Item>
+class BoundedQueue {
  public:
-  explicit EncoderQueue(std::size_t capacity) : capacity_(capacity) {}
+  explicit BoundedQueue(std::size_t capacity) : capacity_(capacity) {}
 
   // Waits for room; false when the consumer has given up, so that the
-  // producer does not wait for ever on an encoder that stopped.
-  bool push(QImage frame) {
+  // producer does not wait for ever on a worker that stopped.
+  bool push(Item frame) {
     std::unique_lock lock(mutex_);
     roomOrAbandoned_.wait(lock, [this] { return abandoned_ || frames_.size() < capacity_; });
     if (abandoned_) return false;
@@ -51,11 +52,11 @@ class EncoderQueue {
   }
 
   // Waits for a frame; none once the queue is closed and empty.
-  std::optional<QImage> pop() {
+  std::optional<Item> pop() {
     std::unique_lock lock(mutex_);
     frameOrClosed_.wait(lock, [this] { return closed_ || !frames_.empty(); });
     if (frames_.empty()) return std::nullopt;
-    QImage frame = std::move(frames_.front());
+    Item frame = std::move(frames_.front());
     frames_.pop_front();
     roomOrAbandoned_.notify_one();
     return frame;
@@ -66,7 +67,7 @@ class EncoderQueue {
   std::mutex mutex_;
   std::condition_variable roomOrAbandoned_;
   std::condition_variable frameOrClosed_;
-  std::deque<QImage> frames_;
+  std::deque<Item> frames_;
   bool closed_ = false;
   bool abandoned_ = false;
 };
