@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 0.033;  // the default interval
+constexpr double kDefaultFrameSeconds = 0.033;  // the default interval
 constexpr double kFadeSeconds = 0.5;
 constexpr int kDecodedRate = 48000;
 
@@ -111,6 +111,14 @@ struct TrackCase {
   int trackRate;
   int trackChannels;
   int frames;
+  const char* fps = nullptr;  // --fps, "a/b" or whole; none for the default interval
+
+  // How long one frame lasts, exactly as --fps reads a ratio.
+  double frameSeconds() const {
+    if (fps == nullptr) return kDefaultFrameSeconds;
+    const QStringList parts = QString(fps).split('/');
+    return (parts.size() == 2 ? parts[1].toDouble() : 1.0) / parts[0].toDouble();
+  }
 };
 
 void PrintTo(const TrackCase& track, std::ostream* out) { *out << track.name; }
@@ -127,8 +135,10 @@ TEST_P(AudioTrack, IsEncodedBesideTheFramesAndEndsWithTheVideoOrBefore) {
   const QString track = dir.filePath(c.track);
   makeTrack(track, c.trackSeconds, c.trackRate, c.trackChannels);
   const QString video = dir.filePath(c.video);
-  const ProgramRun run = runCreditsRender(
-      {"--frames", QString::number(c.frames), "--size", "64x48", "--no-progress", "--video", video, "--audio", track});
+  QStringList args{"--frames", QString::number(c.frames), "--size", "64x48", "--no-progress", "--video", video,
+                   "--audio", track};
+  if (c.fps != nullptr) args << "--fps" << c.fps;
+  const ProgramRun run = runCreditsRender(args);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
 
@@ -138,10 +148,11 @@ TEST_P(AudioTrack, IsEncodedBesideTheFramesAndEndsWithTheVideoOrBefore) {
   EXPECT_EQ(probed.audio.codec, c.codec);
   EXPECT_EQ(probed.audio.sampleRate, c.sampleRate);
   EXPECT_EQ(probed.audio.channels, c.channels);
-  const double videoSeconds = c.frames * kFrameSeconds;
-  EXPECT_NEAR(probed.video.seconds, videoSeconds, kFrameSeconds);
+  const double frameSeconds = c.frameSeconds();
+  const double videoSeconds = c.frames * frameSeconds;
+  EXPECT_NEAR(probed.video.seconds, videoSeconds, frameSeconds);
   const bool cut = c.trackSeconds > videoSeconds;
-  EXPECT_NEAR(probed.audio.seconds, cut ? videoSeconds : c.trackSeconds, kFrameSeconds)
+  EXPECT_NEAR(probed.audio.seconds, cut ? videoSeconds : c.trackSeconds, frameSeconds)
       << "video " << probed.video.seconds << " s";
 
   const std::vector<float> samples = decodedSamples(video, dir.filePath("decoded.raw"));
@@ -164,7 +175,9 @@ TEST_P(AudioTrack, IsEncodedBesideTheFramesAndEndsWithTheVideoOrBefore) {
 }
 
 // Opus and AAC at 48 kHz from any rate, FLAC at the track's own; mono
-// stays mono, more channels become stereo.
+// stays mono, more channels become stereo. At an NTSC rate the cut falls
+// at the frames' exact time (45 x 1001/24000 s is 1.876875 s, where
+// 45 x 42 ms would be 1.89 s) in each container's clock.
 INSTANTIATE_TEST_SUITE_P(
     Formats, AudioTrack,
     ::testing::Values(TrackCase{"WebmCutFromAWav", "v.webm", "opus", 48000, 2, "t.wav", 3.0, 44100, 2, 45},
@@ -173,8 +186,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TrackCase{"WebmShorterThanTheFade", "v.webm", "opus", 48000, 2, "t.wav", 1.0, 48000, 2, 9},
                       TrackCase{"WebmEndsEarly", "v.webm", "opus", 48000, 2, "t.ogg", 0.5, 44100, 2, 45},
                       TrackCase{"Mp4EndsEarly", "v.mp4", "aac", 48000, 2, "t.wav", 0.5, 44100, 2, 45},
-                      TrackCase{"MkvEndsEarly", "v.mkv", "flac", 44100, 2, "t.flac", 0.5, 44100, 2, 45}),
+                      TrackCase{"MkvEndsEarly", "v.mkv", "flac", 44100, 2, "t.flac", 0.5, 44100, 2, 45},
+                      TrackCase{"WebmCutAtNtscFilmRate", "v.webm", "opus", 48000, 2, "t.wav", 3.0, 44100, 2, 45,
+                                "24000/1001"},
+                      TrackCase{"Mp4CutAtNtscFilmRate", "v.mp4", "aac", 48000, 2, "t.wav", 3.0, 44100, 2, 45,
+                                "24000/1001"},
+                      TrackCase{"MkvCutAtNtscFilmRate", "v.mkv", "flac", 48000, 2, "t.wav", 3.0, 48000, 2, 45,
+                                "24000/1001"}),
     [](const ::testing::TestParamInfo<TrackCase>& info) { return std::string(info.param.name); });
+
+// Where the track is cut, to the sample: at 24000/1001, 45 frames last
+// 1.876875 s, 90090 samples at 48 kHz (45 frames of a rounded 42 ms
+// would be 90720). FLAC is lossless and Opus's end is trimmed to the
+// sample in WebM; AAC in MP4 ends on a whole frame of its own, and is
+// left to the table above.
+TEST(AudioTrackCut, FallsOnTheFramesExactTimeAtAnNtscRate) {
+  for (const char* name : {"v.mkv", "v.webm"}) {
+    QTemporaryDir dir;
+    const QString track = dir.filePath("t.wav");
+    makeTrack(track, 3.0, kDecodedRate, 2);
+    const QString video = dir.filePath(name);
+    const ProgramRun run = runCreditsRender({"--frames", "45", "--size", "64x48", "--no-progress", "--video", video,
+                                             "--fps", "24000/1001", "--audio", track});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(decodedSamples(video, dir.filePath("decoded.raw")).size(), 90090u) << name;
+  }
+}
 
 struct Refusal {
   const char* name;
