@@ -48,9 +48,14 @@ shift 3
 previous=
 for option in "$@"; do
   case $option in
-    --start | --end | --frames | --video | --join)
-      usage "$option is the script's own: each range gets --start, --end and --video" ;;
+    --start | --end | --frames | --video | --join | --start=* | --end=* | --frames=* | --video=* | --join=*)
+      usage "${option%%=*} is the script's own: each range gets --start, --end and --video" ;;
+    --names=-)
+      usage "--names - reads standard input, which the ranges cannot share: give a names file" ;;
   esac
+  if [ "$previous" = --names ] && [ "$option" = - ]; then
+    usage "--names - reads standard input, which the ranges cannot share: give a names file"
+  fi
   if [ "$previous" = --names ] && [ ${#remote[@]} -gt 0 ]; then
     remote+=(--basefile "$option")
   fi

@@ -122,4 +122,17 @@ TEST(RangesRecipeFailure, JoinsNothingAndLeavesTheFolderAsItWas) {
             QStringList{"ranges.mkv"});
 }
 
+// Options that the ranges cannot share are refused before any range runs:
+// the script's own, in either spelling, and a names list on standard input.
+TEST(RangesRecipeFailure, RefusesOptionsThatTheRangesCannotShare) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("home") && QDir(dir.path()).mkdir("out"));
+  const QStringList refused[] = {{"--start", "5"}, {"--end=9"}, {"--video", "x.mkv"}, {"--names", "-"}, {"--names=-"}};
+  for (const QStringList& options : refused) {
+    const ProgramRun ranges = renderInRanges(dir.filePath("home"), dir.filePath("out/ranges.mkv"), options);
+    EXPECT_EQ(ranges.exitCode, 2) << options.join(' ').toStdString() << ": " << ranges.err;
+    EXPECT_TRUE(QDir(dir.filePath("out")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  }
+}
+
 }  // namespace
