@@ -43,6 +43,9 @@ PACKAGES += openbox icewm libxtst-dev libx11-dev libxcb1-dev x11-utils
 # at-spi2-core's accessibility bus and registry, which the program's Qt
 # bridge and the test's reader meet on.
 PACKAGES += at-spi2-core
+# The test of tools/render_in_ranges.sh, the README's recipe for rendering
+# on several machines, runs its ranges as GNU parallel's local jobs.
+PACKAGES += parallel
 JOBS := $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan

@@ -31,7 +31,8 @@ struct RenderOptions {
   std::optional<VideoOptions> video;     // --video and the options that go with it
   bool strict = false;                   // a name not drawn as written is an error
 
-  std::int64_t lastFrame() const { return start + frames - 1; }
+  // In this order, so that frames up to the largest count start at 1.
+  std::int64_t lastFrame() const { return start - 1 + frames; }
 };
 
 constexpr int kMaxSide = 8192;
