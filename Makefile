@@ -26,9 +26,11 @@ PACKAGES += debhelper lintian devscripts licensecheck xdotool libglib2.0-bin
 # screenshooter too) and Qt's Wayland platform; Weston and mutter nested in
 # an X display for real clicks (mutter in a session bus of its own).
 PACKAGES += weston qt6-wayland mutter dbus-daemon
-# credits-render --video: FFmpeg's libraries write the videos; ffprobe
-# (in ffmpeg) is the independent reader the video tests check them with.
-PACKAGES += libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libavfilter-dev ffmpeg
+# credits-render --video: FFmpeg's libraries write the videos, and with
+# --audio read and resample the sound track (libswresample); ffprobe (in
+# ffmpeg) is the independent reader the video tests check them with, and
+# ffmpeg makes the tests' sound tracks.
+PACKAGES += libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libavfilter-dev libswresample-dev ffmpeg
 # credits-render --png: the frame images' own fast encoding.
 PACKAGES += libpng-dev zlib1g-dev
 # credits-render with no display server: EGL on Mesa's surfaceless platform.

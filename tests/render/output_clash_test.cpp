@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClashCase{.name = "VideoOverTheNames", .args = {"--names", "@/n.mp4", "--video", "@/n.mp4"},
                   .prepare = namesFile,
                   .message = "--video @/n.mp4 is the same file as --names @/n.mp4, which the run reads"},
+        ClashCase{.name = "VideoOverTheAudio", .args = {"--video", "@/music.mkv", "--audio", "@/music.mkv"},
+                  .message = "--video @/music.mkv is the same file as --audio @/music.mkv, which the run reads"},
         ClashCase{.name = "TraceOverTheNamesThroughAHardLink", .args = {"--names", "@/n.txt", "--trace", "@/same.csv"},
                   .prepare = namesWithAHardLink,
                   .message = "--trace @/same.csv is the same file as --names @/n.txt, which the run reads"},

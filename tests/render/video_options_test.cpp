@@ -1,6 +1,6 @@
-// --video, --fps, --interval, --quality and --loop on the command line:
-// what they set, and the usage errors (exit 2) that stop a run before any
-// frame.
+// --video, --fps, --interval, --quality, --loop and --audio on the
+// command line: what they set, and the usage errors (exit 2) that stop a
+// run before any frame.
 #include <gtest/gtest.h>
 
 #include "scene/timer_interval.h"
@@ -29,8 +29,12 @@ TEST(VideoOptions, EachFormatIsChosenWithItsDefaultQualityAndTheWindowsInterval)
     EXPECT_EQ(video.format.kind, chosen.kind) << chosen.file;
     EXPECT_EQ(video.rate, (FrameRate{1000, 33})) << chosen.file;
     EXPECT_EQ(video.quality, chosen.quality) << chosen.file;
+    EXPECT_FALSE(video.audioFile) << chosen.file << ": no sound track without --audio";
     EXPECT_EQ(video.loop, 0) << chosen.file << ": a GIF loops for ever unless told";
   }
+  const CommandLine withSound = parseCommandLine({"--video", "v.mkv", "--audio", "music.ogg"});
+  ASSERT_TRUE(withSound.options.video) << withSound.problem.message;
+  EXPECT_EQ(withSound.options.video->audioFile, "music.ogg");
   EXPECT_FALSE(parseCommandLine({"--frames", "2"}).options.video) << "no video without --video";
 }
 
@@ -129,6 +133,8 @@ TEST(VideoOptions, UsageErrorsSayWhatIsWrong) {
        "--loop wants -1 (play once), 0 (for ever) or the repeats up to 65535, not '-2'"},
       {{"--video", "v.gif", "--loop", "65536"}, "not '65536'"},
       {{"--video", "v.gif", "--loop", "for ever"}, "not 'for ever'"},
+      {{"--audio", "a.wav"}, "--audio needs --video"},
+      {{"--video", "v.gif", "--audio", "a.wav"}, "--audio does not apply to .gif, which has no sound track"},
   };
   for (const UsageCase& usage : cases) {
     const CommandLine line = parseCommandLine(usage.args);

@@ -23,6 +23,7 @@ constexpr OptionSpec kOptions[] = {
     {"--trace", Takes::Value},  {"--reopen-at", Takes::Value},
     {"--progress", Takes::Nothing}, {"--no-progress", Takes::Nothing},
     {"--video", Takes::Value},  {"--interval", Takes::Value}, {"--quality", Takes::Value},
+    {"--audio", Takes::Value},
     {"--strict", Takes::Nothing},
     {"--start", Takes::Value},  {"--end", Takes::Value},
     {"--fps", Takes::Value},    {"--loop", Takes::Value},
@@ -212,7 +213,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (auto failed = readReopenFrames(given, options)) return *failed;
   if (auto failed = readProgress(given, options)) return *failed;
   const VideoArguments video{valueOf(given, "--video"), valueOf(given, "--interval"), valueOf(given, "--quality"),
-                             valueOf(given, "--fps"), valueOf(given, "--loop")};
+                             valueOf(given, "--fps"), valueOf(given, "--loop"), valueOf(given, "--audio")};
   if (auto problem = readVideoArguments(video, options.video)) return error(problem->message);
   if (options.video) {
     if (auto problem = checkVideoFrameSize(*options.video, options.width, options.height)) return error(problem->message);

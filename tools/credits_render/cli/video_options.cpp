@@ -85,6 +85,7 @@ std::optional<Problem> readVideoArguments(const VideoArguments& given, std::opti
     if (given.interval) return usageProblem("--interval needs --video");
     if (given.quality) return usageProblem("--quality needs --video");
     if (given.loop) return usageProblem("--loop needs --video");
+    if (given.audio) return usageProblem("--audio needs --video");
     return std::nullopt;
   }
   const VideoFormat* format = videoFormatFor(*given.file);
@@ -97,6 +98,10 @@ std::optional<Problem> readVideoArguments(const VideoArguments& given, std::opti
   if (auto problem = readRate(given, *format, chosen.rate)) return problem;
   if (auto problem = readQuality(*format, given.quality, chosen.quality)) return problem;
   if (auto problem = readLoop(*format, given.loop, chosen.loop)) return problem;
+  if (given.audio && format->kind == VideoKind::Gif) {
+    return usageProblem("--audio does not apply to .gif, which has no sound track (.webm, .mp4 and .mkv have one)");
+  }
+  chosen.audioFile = given.audio;
   video = std::move(chosen);
   return std::nullopt;
 }

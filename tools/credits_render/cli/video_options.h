@@ -1,6 +1,6 @@
-// --video, --fps or --interval, --quality and --loop: checked against
-// each other and against the format the file's extension chooses, which
-// is found here once and carried with them.
+// --video, --fps or --interval, --quality, --loop and --audio: checked
+// against each other and against the format the file's extension
+// chooses, which is found here once and carried with them.
 #pragma once
 
 #include <optional>
@@ -21,6 +21,7 @@ struct VideoOptions {
   FrameRate rate = frameRateOfInterval(timer_interval::kDefaultMs);  // each frame lasts 1/rate
   int quality = 0;                              // on the format's own scale; its default unless given
   int loop = kGifLoopForEver;                   // a GIF's; see gif_playback.h
+  std::optional<std::string> audioFile;         // --audio: the sound track's source
 };
 
 // The options as written, each absent when not given.
@@ -30,6 +31,7 @@ struct VideoArguments {
   std::optional<std::string> quality;
   std::optional<std::string> fps;
   std::optional<std::string> loop;
+  std::optional<std::string> audio;
 };
 
 // Sets `video` when a file is given; a usage problem when the arguments

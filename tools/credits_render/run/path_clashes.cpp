@@ -33,6 +33,7 @@ std::vector<RunPath> pathsOf(const RenderOptions& options, const std::vector<std
     paths.push_back({"--names", names, true, identityOf(readsStandardInput(names) ? kStandardInputPath : names)});
   }
   for (const std::string& image : images) paths.push_back({"the image", image, true});
+  if (options.video && options.video->audioFile) paths.push_back({"--audio", *options.video->audioFile, true});
   if (options.traceFile) paths.push_back({"--trace", *options.traceFile});
   if (options.pngDir) paths.push_back({"--png", *options.pngDir});
   if (options.sheetFile) paths.push_back({"--sheet", *options.sheetFile});

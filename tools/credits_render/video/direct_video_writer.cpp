@@ -1,9 +1,16 @@
 #include "tools/credits_render/video/direct_video_writer.h"
 
 namespace credits_render {
+namespace {
+
+// How long one frame lasts, in seconds, exactly: rate.seconds/rate.frames,
+// where the sound track takes the video's length from.
+AVRational frameSeconds(FrameRate rate) { return AVRational{rate.seconds, rate.frames}; }
+
+}  // namespace
 
 DirectVideoWriter::DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, FrameRate rate,
-                                     int quality)
+                                     int quality, const std::optional<std::string>& audioFile)
     : path_(std::move(path)),
       encoded_(encodedSide(format, drawn.width()), encodedSide(format, drawn.height())),
       rate_(rate),
@@ -17,6 +24,7 @@ DirectVideoWriter::DirectVideoWriter(std::string path, const VideoFormat& format
     stream_.addMuxerOption("video_track_timescale", clock);
     stream_.addMuxerOption("movie_timescale", clock);
   }
+  if (audioFile) audio_ = std::make_unique<AudioStream>(*audioFile, path_, format.kind, frameSeconds(rate));
 }
 
 // The rate's own clock, 1/rate.frames s, doubled until it has at least
@@ -29,6 +37,10 @@ int mp4VideoTimescale(FrameRate rate) {
 }
 
 std::optional<Problem> DirectVideoWriter::open(const std::string& file) {
+  if (audio_) {
+    if (auto problem = audio_->openSource()) return problem;
+    stream_.alsoCarry([this](AVFormatContext& container) { return audio_->addTo(container); });
+  }
   return stream_.open(file, encoded_, rate_, quality_);
 }
 
@@ -37,9 +49,16 @@ std::optional<Problem> DirectVideoWriter::add(const QImage& frame) {
   if (!converted) return failure("cannot write video " + path_ + ": a frame could not be converted");
   if (auto problem = stream_.write(*converted)) return problem;
   setFramesDone(++frames_);
+  if (audio_) return audio_->writeUntil(frames_);
   return std::nullopt;
 }
 
-std::optional<Problem> DirectVideoWriter::finish() { return stream_.finish(); }
+// The sound track's last packets go to the muxer before the video's.
+std::optional<Problem> DirectVideoWriter::finish() {
+  if (audio_) {
+    if (auto problem = audio_->finish(frames_)) return problem;
+  }
+  return stream_.finish();
+}
 
 }  // namespace credits_render

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QSize>
+#include <memory>
 #include <string>
 
+#include "tools/credits_render/video/audio_stream.h"
 #include "tools/credits_render/video/encoder_pixels.h"
 #include "tools/credits_render/video/video_stream.h"
 #include "tools/credits_render/video/video_writer.h"
@@ -15,7 +17,9 @@ int mp4VideoTimescale(FrameRate rate);
 
 class DirectVideoWriter final : public VideoWriter {
  public:
-  DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, FrameRate rate, int quality);
+  // With `audioFile`, a sound track from it.
+  DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, FrameRate rate, int quality,
+                    const std::optional<std::string>& audioFile);
 
   std::optional<Problem> open(const std::string& file) override;
   std::optional<Problem> add(const QImage& frame) override;
@@ -28,6 +32,7 @@ class DirectVideoWriter final : public VideoWriter {
   int quality_;
   VideoStream stream_;
   EncoderPixels pixels_;
+  std::unique_ptr<AudioStream> audio_;  // none without --audio
   std::int64_t frames_ = 0;
 };
 

@@ -11,6 +11,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "tools/credits_render/video/av_error_text.h"
 #include "tools/credits_render/video/encoder_settings.h"
 #include "tools/credits_render/video/segment_reader.h"
 

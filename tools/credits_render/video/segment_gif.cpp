@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include "tools/credits_render/cli/gif_playback.h"
+#include "tools/credits_render/video/av_error_text.h"
 #include "tools/credits_render/video/gif_video_writer.h"
 #include "tools/credits_render/video/segment_reader.h"
 

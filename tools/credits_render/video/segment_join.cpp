@@ -10,6 +10,7 @@ extern "C" {
 
 #include "tools/credits_render/output/staged_file.h"
 #include "tools/credits_render/output/writable_path.h"
+#include "tools/credits_render/video/av_error_text.h"
 #include "tools/credits_render/video/segment_compatibility.h"
 #include "tools/credits_render/video/segment_copy.h"
 #include "tools/credits_render/video/segment_gif.h"

@@ -8,13 +8,9 @@ extern "C" {
 #include <libavutil/error.h>
 }
 
-namespace credits_render {
+#include "tools/credits_render/video/av_error_text.h"
 
-std::string avErrorText(int error) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(error, text, sizeof text);
-  return text;
-}
+namespace credits_render {
 
 SegmentReader::SegmentReader(std::string path) : path_(std::move(path)) {}
 

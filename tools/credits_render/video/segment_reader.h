@@ -62,7 +62,4 @@ class SegmentReader {
   std::optional<Problem> problem_;
 };
 
-// "No such file or directory" for AVERROR(ENOENT), and so on.
-std::string avErrorText(int error);
-
 }  // namespace credits_render

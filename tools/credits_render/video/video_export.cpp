@@ -18,7 +18,8 @@ std::unique_ptr<VideoWriter> writerFor(const VideoOptions& video, QSize drawn) {
   if (video.format.kind == VideoKind::Gif) {
     return std::make_unique<GifVideoWriter>(video.file, video.format, drawn, video.rate, video.quality, video.loop);
   }
-  return std::make_unique<DirectVideoWriter>(video.file, video.format, drawn, video.rate, video.quality);
+  return std::make_unique<DirectVideoWriter>(video.file, video.format, drawn, video.rate, video.quality,
+                                             video.audioFile);
 }
 
 }  // namespace

@@ -8,17 +8,11 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include "tools/credits_render/video/av_error_text.h"
 #include "tools/credits_render/video/encoder_settings.h"
 
 namespace credits_render {
 namespace {
-
-// "No space left on device" for AVERROR(ENOSPC), and so on.
-std::string avErrorText(int error) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(error, text, sizeof text);
-  return text;
-}
 
 // One frame's time, 1/rate: the encoder's time base, so that its clock
 // counts frames.
@@ -63,6 +57,9 @@ std::optional<Problem> VideoStream::open(const std::string& file, QSize size, Fr
   stream_->time_base = frameTime(rate);
   stream_->avg_frame_rate = AVRational{rate.frames, rate.seconds};
   stream_->r_frame_rate = stream_->avg_frame_rate;
+  if (addStream_) {
+    if (auto problem = addStream_(*container_)) return problem;
+  }
   error = avcodec_parameters_from_context(stream_->codecpar, encoder_);
   if (error >= 0) error = avio_open(&container_->pb, url.c_str(), AVIO_FLAG_WRITE);
   if (error < 0) return failed(error);

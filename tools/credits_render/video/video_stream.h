@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +34,11 @@ class VideoStream {
   VideoStream(const VideoStream&) = delete;
   VideoStream& operator=(const VideoStream&) = delete;
 
+  // Another stream of the same file (the sound track): added to the
+  // container by `add` as open makes it, before the header is written.
+  using AddStream = std::function<std::optional<Problem>(AVFormatContext& container)>;
+  void alsoCarry(AddStream add) { addStream_ = std::move(add); }
+
   // An option of the container's muxer, for open to pass on.
   void addMuxerOption(std::string name, std::string value);
   // Makes `file` and writes its header; the messages name the path the
@@ -58,6 +64,7 @@ class VideoStream {
   std::string path_;
   VideoFormat format_;
   std::vector<std::pair<std::string, std::string>> muxerOptions_;
+  AddStream addStream_;
   std::int64_t nextFrame_ = 0;
   std::int64_t lastDuration_ = 0;  // the last packet's, in the container's time base
   AVFormatContext* container_ = nullptr;
