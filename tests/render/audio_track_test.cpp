@@ -213,6 +213,27 @@ TEST(AudioTrackCut, FallsOnTheFramesExactTimeAtAnNtscRate) {
   }
 }
 
+// A range of the run's frames (--start) carries the whole run's sound
+// over those frames: the track from the range's first frame on, and the
+// same fade where both end together. FLAC keeps every sample as it was.
+TEST(AudioTrackCut, OfARangeIsTheWholeRunsSoundOverItsFrames) {
+  QTemporaryDir dir;
+  const QString track = dir.filePath("t.wav");
+  makeTrack(track, 3.0, kDecodedRate, 2);
+  const QStringList common{"--size", "64x48", "--no-progress", "--audio", track, "--end", "60"};
+  const QString whole = dir.filePath("whole.mkv"), range = dir.filePath("range.mkv");
+  ProgramRun run = runCreditsRender(common + QStringList{"--video", whole});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  run = runCreditsRender(common + QStringList{"--video", range, "--start", "21"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<float> all = decodedSamples(whole, dir.filePath("whole.raw"));
+  const std::vector<float> part = decodedSamples(range, dir.filePath("range.raw"));
+  const std::size_t before = 20 * 33 * kDecodedRate / 1000;  // the 20 frames before the range
+  ASSERT_EQ(all.size(), 60 * 33 * kDecodedRate / 1000);
+  ASSERT_EQ(part.size(), all.size() - before);
+  EXPECT_TRUE(std::equal(part.begin(), part.end(), all.begin() + static_cast<std::ptrdiff_t>(before)));
+}
+
 struct Refusal {
   const char* name;
   QStringList args;  // "@" stands for the case's folder

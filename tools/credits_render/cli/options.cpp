@@ -217,6 +217,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (auto problem = readVideoArguments(video, options.video)) return error(problem->message);
   if (options.video) {
     if (auto problem = checkVideoFrameSize(*options.video, options.width, options.height)) return error(problem->message);
+    options.video->framesBefore = options.start - 1;
   }
   return result;
 }

@@ -22,6 +22,7 @@ struct VideoOptions {
   int quality = 0;                              // on the format's own scale; its default unless given
   int loop = kGifLoopForEver;                   // a GIF's; see gif_playback.h
   std::optional<std::string> audioFile;         // --audio: the sound track's source
+  std::int64_t framesBefore = 0;                // a range's (--start): its sound starts after them
 };
 
 // The options as written, each absent when not given.

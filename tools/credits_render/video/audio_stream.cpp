@@ -26,11 +26,13 @@ bool takesRate(const AVCodec& codec, int rate) {
 
 }  // namespace
 
-AudioStream::AudioStream(std::string audioPath, std::string videoPath, VideoKind kind, AVRational frameSeconds)
+AudioStream::AudioStream(std::string audioPath, std::string videoPath, VideoKind kind, AVRational frameSeconds,
+                         std::int64_t framesBefore)
     : videoPath_(std::move(videoPath)),
       encoding_(audioEncodingFor(kind)),
       frameSeconds_(frameSeconds),
-      source_(std::move(audioPath)) {}
+      source_(std::move(audioPath)),
+      framesBefore_(framesBefore) {}
 
 AudioStream::~AudioStream() {
   av_audio_fifo_free(queue_);
@@ -82,8 +84,29 @@ std::optional<Problem> AudioStream::openEncoder(const AVFormatContext& container
 
 // The video's length in samples: frames x frameSeconds x rate, rounded
 // to the nearest sample.
+// The samples of the video's first `frames` frames: where the whole run's
+// track is cut at the frames' ends, less the part before the range.
 std::int64_t AudioStream::samplesIn(std::int64_t frames) const {
-  return av_rescale_q(frames, frameSeconds_, AVRational{1, encoder_->sample_rate});
+  const AVRational sample{1, encoder_->sample_rate};
+  return av_rescale_q(framesBefore_ + frames, frameSeconds_, sample) -
+         av_rescale_q(framesBefore_, frameSeconds_, sample);
+}
+
+// Decodes and drops the track's samples before the range's first frame,
+// a piece at a time; a track that ends there leaves the range silent.
+std::optional<Problem> AudioStream::skipTrackBefore() {
+  std::int64_t left = av_rescale_q(framesBefore_, frameSeconds_, AVRational{1, encoder_->sample_rate});
+  skipped_ = 0;
+  while (left > 0) {
+    const int wanted = static_cast<int>(std::min<std::int64_t>(left, 1 << 16));
+    if (auto problem = source_.fill(*queue_, wanted)) return problem;
+    const int dropped = std::min(wanted, av_audio_fifo_size(queue_));
+    if (dropped == 0) break;
+    av_audio_fifo_drain(queue_, dropped);
+    left -= dropped;
+    skipped_ += dropped;
+  }
+  return std::nullopt;
 }
 
 std::optional<Problem> AudioStream::writeUntil(std::int64_t frames) {
@@ -100,6 +123,9 @@ std::optional<Problem> AudioStream::finish(std::int64_t frames) {
 // Whole encoder frames up to sample `end`; the last one may be shorter.
 // A track that ends before `end` ends there: its stream has no more.
 std::optional<Problem> AudioStream::encodeUntil(std::int64_t end, bool last) {
+  if (skipped_ < 0) {
+    if (auto problem = skipTrackBefore()) return problem;
+  }
   while (sent_ < end) {
     const int wanted = static_cast<int>(std::min<std::int64_t>(frameSamples_, end - sent_));
     if (auto problem = source_.fill(*queue_, wanted)) return problem;

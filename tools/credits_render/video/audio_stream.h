@@ -34,8 +34,12 @@ namespace credits_render {
 
 class AudioStream {
  public:
-  // `frameSeconds` is how long one video frame lasts.
-  AudioStream(std::string audioPath, std::string videoPath, VideoKind kind, AVRational frameSeconds);
+  // `frameSeconds` is how long one video frame lasts. A range of a run's
+  // frames (--start) has `framesBefore` frames before its first: its
+  // sound is the track's from their end, so that the range's sound is the
+  // whole run's over the same frames.
+  AudioStream(std::string audioPath, std::string videoPath, VideoKind kind, AVRational frameSeconds,
+              std::int64_t framesBefore = 0);
   ~AudioStream();
   AudioStream(const AudioStream&) = delete;
   AudioStream& operator=(const AudioStream&) = delete;
@@ -54,6 +58,7 @@ class AudioStream {
  private:
   std::optional<Problem> openEncoder(const AVFormatContext& container);
   std::int64_t samplesIn(std::int64_t frames) const;
+  std::optional<Problem> skipTrackBefore();
   std::optional<Problem> encodeUntil(std::int64_t end, bool last);
   std::optional<Problem> encodeQueued(int samples);
   std::optional<Problem> sendToEncoder(AVFrame* frame);
@@ -69,6 +74,8 @@ class AudioStream {
   AVPacket* packet_ = nullptr;
   AVAudioFifo* queue_ = nullptr;
   int frameSamples_ = 0;     // what the encoder takes at a time
+  std::int64_t framesBefore_ = 0;
+  std::int64_t skipped_ = -1;  // the track's samples before the range's; -1 until they are passed
   std::int64_t sent_ = 0;    // samples handed to the encoder
   FadeOut fade_ = noFadeOut();
 };

@@ -10,7 +10,8 @@ AVRational frameSeconds(FrameRate rate) { return AVRational{rate.seconds, rate.f
 }  // namespace
 
 DirectVideoWriter::DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, FrameRate rate,
-                                     int quality, const std::optional<std::string>& audioFile)
+                                     int quality, const std::optional<std::string>& audioFile,
+                                     std::int64_t framesBefore)
     : path_(std::move(path)),
       encoded_(encodedSide(format, drawn.width()), encodedSide(format, drawn.height())),
       rate_(rate),
@@ -24,7 +25,8 @@ DirectVideoWriter::DirectVideoWriter(std::string path, const VideoFormat& format
     stream_.addMuxerOption("video_track_timescale", clock);
     stream_.addMuxerOption("movie_timescale", clock);
   }
-  if (audioFile) audio_ = std::make_unique<AudioStream>(*audioFile, path_, format.kind, frameSeconds(rate));
+  if (audioFile) audio_ = std::make_unique<AudioStream>(*audioFile, path_, format.kind, frameSeconds(rate),
+                                           framesBefore);
 }
 
 // The rate's own clock, 1/rate.frames s, doubled until it has at least

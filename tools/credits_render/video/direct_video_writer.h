@@ -19,7 +19,7 @@ class DirectVideoWriter final : public VideoWriter {
  public:
   // With `audioFile`, a sound track from it.
   DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, FrameRate rate, int quality,
-                    const std::optional<std::string>& audioFile);
+                    const std::optional<std::string>& audioFile, std::int64_t framesBefore = 0);
 
   std::optional<Problem> open(const std::string& file) override;
   std::optional<Problem> add(const QImage& frame) override;

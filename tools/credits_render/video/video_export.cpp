@@ -19,7 +19,7 @@ std::unique_ptr<VideoWriter> writerFor(const VideoOptions& video, QSize drawn) {
     return std::make_unique<GifVideoWriter>(video.file, video.format, drawn, video.rate, video.quality, video.loop);
   }
   return std::make_unique<DirectVideoWriter>(video.file, video.format, drawn, video.rate, video.quality,
-                                             video.audioFile);
+                                             video.audioFile, video.framesBefore);
 }
 
 }  // namespace
