@@ -25,8 +25,8 @@ unsigned exportJobsFor(unsigned cores, long long frames);
 unsigned coresPerJob(unsigned cores, unsigned jobs);
 
 // The video encoder's threads for a picture of `devicePixels` pixels in a
-// process that may use `cores` cores, after the drawing has taken its
-// rasterizer threads for that picture (see the .cpp for the measurements).
+// process that may use `cores` cores, beside the drawing's threads for
+// that picture (see the .cpp for the measurements).
 unsigned encoderThreadsFor(long long devicePixels, unsigned cores);
 
 // The cores this process's run may use: usableCores(), or the share a

@@ -100,7 +100,7 @@ class Workers {
   Workers(const RenderOptions& options, const std::vector<FrameRange>& ranges, const std::string& folder,
           ProgressBar* bar)
       : ranges_(ranges), bar_(bar), done_(ranges.size(), 0), reaped_(ranges.size(), false),
-        saidBy_(ranges.size(), false) {
+        held_(ranges.size()), video_(options.video->file) {
     const unsigned cores = platform::coresPerJob(platform::runCores(), static_cast<unsigned>(ranges.size()));
     const std::string extension = segmentExtension(*options.video);
     for (std::size_t k = 0; k < ranges.size(); ++k) {
@@ -170,7 +170,7 @@ class Workers {
       WorkerProcess& worker = *workers_[owners[n].first];
       if (owners[n].second) {
         worker.readStderr();
-        for (const std::string& line : worker.takeStderrLines()) pass(owners[n].first, line);
+        for (const std::string& line : worker.takeStderrLines()) take(owners[n].first, line);
       } else {
         worker.readProgress();
         for (const std::string& line : worker.takeProgressLines()) {
@@ -188,20 +188,36 @@ class Workers {
     if (reaped_[k] || !worker.pipesClosed()) return std::nullopt;
     const int status = worker.wait();
     reaped_[k] = true;
-    if (const std::string rest = worker.takeStderrRest(); !rest.empty()) pass(k, rest);
-    if ((WIFEXITED(status) && WEXITSTATUS(status) == 0) || killedByUs_) return std::nullopt;
+    if (const std::string rest = worker.takeStderrRest(); !rest.empty()) take(k, rest);
+    if (killedByUs_) return std::nullopt;
+    for (const std::string& line : held_[k]) pass(line);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
     const std::string which = "the worker for " + rangeText(ranges_[k]);
     if (WIFEXITED(status)) {
-      if (!saidBy_[k]) say(which + " failed with exit status " + std::to_string(WEXITSTATUS(status)));
+      if (held_[k].empty()) say(which + " failed with exit status " + std::to_string(WEXITSTATUS(status)));
       return Ending{WEXITSTATUS(status), 0};
     }
     say(which + " was ended by signal " + std::to_string(WTERMSIG(status)));
     return Ending{kExitFailure, 0};
   }
 
-  // A worker's line, said once however many workers say it.
-  void pass(std::size_t worker, const std::string& line) {
-    saidBy_[worker] = true;
+  // A worker's warning is said at once; its other lines, which end it,
+  // when it has ended and only if it is the first to fail, so that the
+  // run's failure is one worker's. The segment's name in a line is the
+  // video's, as the user knows it.
+  void take(std::size_t worker, std::string line) {
+    const std::string& segment = segments_[worker];
+    const std::string shown = video_ + " (its segment of " + rangeText(ranges_[worker]) + ")";
+    for (std::size_t at; (at = line.find(segment)) != std::string::npos;) line.replace(at, segment.size(), shown);
+    if (line.rfind("credits-render: warning: ", 0) == 0) {
+      pass(line);
+    } else {
+      held_[worker].push_back(line);
+    }
+  }
+
+  // Said once however many workers say it.
+  void pass(const std::string& line) {
     if (!said_.insert(line).second) return;
     if (bar_ != nullptr) bar_->clearLine();
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -219,7 +235,8 @@ class Workers {
   std::vector<std::string> segments_;
   std::vector<std::unique_ptr<WorkerProcess>> workers_;
   std::vector<bool> reaped_;
-  std::vector<bool> saidBy_;
+  std::vector<std::vector<std::string>> held_;  // each worker's lines other than warnings
+  std::string video_;
   std::set<std::string> said_;
   bool killedByUs_ = false;
 };
