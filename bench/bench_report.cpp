@@ -35,7 +35,7 @@ const char* verdict(const Figure& figure) {
 void printTable(const Figures& figures) {
   std::printf("\n%-42s %12s %-6s %10s  %s\n", "key", "value", "", "target", "result");
   for (const Figure& figure : figures) {
-    const std::string target = figure.atMost ? "<= " + formatted(*figure.atMost) : "";
+    const std::string target = figure.atMost ? (figure.atLeast ? ">= " : "<= ") + formatted(*figure.atMost) : "";
     std::printf("%-42s %12s %-6s %10s  %s\n", figure.key.c_str(), formatted(figure.value).c_str(),
                 figure.unit.c_str(), target.c_str(), verdict(figure));
   }

@@ -13,7 +13,7 @@ out=$build/bench
 status=0
 rm -f "$out"/*.figures.json "$build/bench-summary.json"
 echo "Load average before the benchmarks: $(cut -d' ' -f1-3 /proc/loadavg)"
-for program in font frame window video png; do
+for program in font frame window video png export; do
   echo "== credits_bench_$program"
   "$out/credits_bench_$program" --figures="$out/$program.figures.json" || status=1
 done
@@ -28,5 +28,6 @@ echo "Load average after the benchmarks: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$out/credits_bench_report" "$build/bench-summary.json" \
   "$out/font.figures.json" "$out/frame.figures.json" "$out/window.figures.json" \
   "$out/window-scale2.figures.json" "$out/window-scale3.figures.json" "$out/video.figures.json" \
-  "$out/png.figures.json" || status=1
+  "$out/png.figures.json" \
+  "$out/export.figures.json" || status=1
 exit $status

@@ -8,7 +8,7 @@
 
 std::optional<bool> meetsTarget(const Figure& figure) {
   if (!figure.atMost || !std::isfinite(figure.value)) return std::nullopt;
-  return figure.value <= *figure.atMost;
+  return figure.atLeast ? figure.value >= *figure.atMost : figure.value <= *figure.atMost;
 }
 
 namespace {
@@ -21,6 +21,7 @@ QJsonObject toJson(const Figure& figure) {
   object["key"] = QString::fromStdString(figure.key);
   object["value"] = numberOrNull(figure.value);
   object["atMost"] = figure.atMost ? QJsonValue(*figure.atMost) : QJsonValue();
+  object["atLeast"] = figure.atLeast;
   object["unit"] = QString::fromStdString(figure.unit);
   return object;
 }
@@ -30,6 +31,7 @@ Figure fromJson(const QJsonObject& object) {
   figure.key = object["key"].toString().toStdString();
   figure.value = object["value"].isDouble() ? object["value"].toDouble() : std::nan("");
   if (object["atMost"].isDouble()) figure.atMost = object["atMost"].toDouble();
+  figure.atLeast = object["atLeast"].toBool();
   figure.unit = object["unit"].toString().toStdString();
   return figure;
 }

@@ -1,5 +1,6 @@
 // A figure a benchmark program hands to the report: a key, its value and,
-// for the figures that have one, the target it must not exceed.
+// for the figures that have one, the target it must not exceed (or, for a
+// speed-up, the least it must reach).
 #pragma once
 
 #include <optional>
@@ -11,6 +12,7 @@ struct Figure {
   double value = 0.0;           // NaN when it could not be measured
   std::optional<double> atMost;  // none: reported only
   std::string unit;             // for the table: "", "ms", "%" ...
+  bool atLeast = false;         // atMost is instead the least value that meets the target
 };
 
 using Figures = std::vector<Figure>;

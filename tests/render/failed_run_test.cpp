@@ -141,14 +141,21 @@ INSTANTIATE_TEST_SUITE_P(
                    .args = kBigFrames + QStringList{"--frames", "2000", "--video", "@/v.mkv", "--trace", "@/t.csv"},
                    .diskKiB = 256,
                    .message = "cannot write video @/v.mkv: No space left on device"},
-        // The GIF's frames wait in the temporary folder, here the same disk.
+        // One process's GIF, whose frames wait on disk for their palette.
         FailedCase{.name = "TheGifsFramesFillTheDisk",
-                   .args = kBigFrames + QStringList{"--frames", "2000", "--video", "@/v.gif"},
+                   .args = kBigFrames + QStringList{"--frames", "2000", "--jobs", "1", "--video", "@/v.gif"},
                    .diskKiB = 256,
                    .message = "cannot write video @/v.gif: its frames on disk in the temporary folder @: No space "
                               "left on device after \\d+ frames; it needs 96000 bytes a frame \\(200 x 120 x 4\\); "
                               "TMPDIR chooses a folder with more room",
                    .temporaryFolderThere = true},
+        // The segments of an export split between processes: the first
+        // worker to fail says which, and no segment is left.
+        FailedCase{.name = "TheSegmentsFillTheDisk",
+                   .args = kBigFrames + QStringList{"--frames", "2000", "--jobs", "3", "--video", "@/v.mp4"},
+                   .diskKiB = 256,
+                   .message = "cannot write video @/v.mp4 \\(its segment of frames \\d+ to \\d+\\): "
+                              "No space left on device"},
         // At the end: the trace, complete by then, goes too.
         FailedCase{.name = "TheSheetFillsTheDisk",
                    .args = kBigFrames + QStringList{"--frames", "16", "--sheet", "@/s.png", "--trace", "@/t.csv"},

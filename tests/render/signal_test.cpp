@@ -18,67 +18,13 @@
 
 #include "decoded_video.h"
 #include "probed_video.h"
+#include "running_render.h"
 #include "support/render_program.h"
 
 namespace {
 
 // More frames than any run here draws: only a signal ends it.
 const QString kEndless = QStringLiteral("1000000000");
-
-// credits-render running while the test watches its stderr.
-class RunningRender {
- public:
-  explicit RunningRender(const QStringList& args) {
-    process_.setReadChannel(QProcess::StandardError);
-    process_.start(QStringLiteral(CREDITS_RENDER_PROGRAM), args);
-    process_.closeWriteChannel();
-  }
-  ~RunningRender() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.kill();
-      process_.waitForFinished();
-    }
-  }
-  RunningRender(const RunningRender&) = delete;
-  RunningRender& operator=(const RunningRender&) = delete;
-
-  // Waits until stderr holds a match of `pattern`; false when the program
-  // ended first. Its first group, if any, in `captured`.
-  bool waitFor(const QRegularExpression& pattern, QString* captured = nullptr) {
-    for (;;) {
-      const QRegularExpressionMatch match = pattern.match(err_);
-      if (match.hasMatch()) {
-        if (captured != nullptr) *captured = match.captured(1);
-        return true;
-      }
-      // A guard against a hung program only.
-      if (!process_.waitForReadyRead(kGuardMs)) return false;
-      err_ += QString::fromUtf8(process_.readAllStandardError());
-    }
-  }
-  // Until the progress bar has counted `frames` frames done.
-  bool waitForProgress(int frames) {
-    const QRegularExpression count(QStringLiteral("\\] (\\d+)/") + kEndless);
-    for (;;) {
-      QString done;
-      if (!waitFor(count, &done)) return false;
-      if (done.toInt() >= frames) return true;
-      err_.clear();
-    }
-  }
-  void send(int signal) { ::kill(static_cast<pid_t>(process_.processId()), signal); }
-  // The exit status, and all of stderr.
-  int finish(QString& err) {
-    const bool ended = process_.waitForFinished(kGuardMs) && process_.exitStatus() == QProcess::NormalExit;
-    err = err_ + QString::fromUtf8(process_.readAllStandardError());
-    return ended ? process_.exitCode() : -1;
-  }
-
- private:
-  static constexpr int kGuardMs = 10 * 60 * 1000;
-  QProcess process_;
-  QString err_;
-};
 
 // The lines of the program's own, without the progress bar's.
 QStringList reportLines(const QString& err) {
@@ -111,7 +57,7 @@ TEST_P(StopSignal, FinishesEveryOutputWholeWithTheFramesDrawn) {
     RunningRender run({"--frames", kEndless, "--size", "64x48", "--progress", "--video", video, "--trace",
                        dir.filePath("t.csv"), "--sheet", dir.filePath("s.png")});
     // The bar counts the frames encoded, a GIF's first pass as half.
-    ASSERT_TRUE(run.waitForProgress(4)) << "the run ended before its fourth frame";
+    ASSERT_TRUE(run.waitForProgress(4, kEndless)) << "the run ended before its fourth frame";
     run.send(stop.signal);
     status = run.finish(err);
   }
@@ -190,7 +136,7 @@ TEST(SecondSignal, EndsTheRunAtOnceWithoutTheOutputsNotYetFinished) {
     RunningRender run({"--frames", kEndless, "--size", "200x120", "--progress", "--video", gif, "--trace",
                        dir.filePath("t.csv"), "--sheet", dir.filePath("s.png"), "--png", dir.filePath("frames"),
                        "--every", "100"});
-    ASSERT_TRUE(run.waitForProgress(5));
+    ASSERT_TRUE(run.waitForProgress(5, kEndless));
     run.send(SIGINT);
     ASSERT_TRUE(run.waitFor(QRegularExpression(QStringLiteral("SIGINT: stopped after frame (\\d+) ")), &kept));
     run.send(SIGTERM);

@@ -1,9 +1,12 @@
 // credits-render: renders the credits offscreen, frame by frame, with the
 // same About object, GL surface code and scene as the program.
 #include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
 #include <optional>
 #include <string>
 
+#include "platform/process/core_share.h"
 #include "platform/process/process_run.h"
 #include "platform/process/program_version.h"
 #include "platform/process/standard_output.h"
@@ -11,12 +14,29 @@
 #include "tools/credits_render/cli/options.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/run/display_check.h"
+#include "tools/credits_render/run/export_jobs.h"
+#include "tools/credits_render/run/export_plan.h"
 #include "tools/credits_render/run/join_command.h"
 #include "tools/credits_render/run/render_loop.h"
 #include "tools/credits_render/run/stop_signals.h"
 #include "tools/credits_render/video/ffmpeg_version.h"
 
 using namespace credits_render;
+
+namespace {
+
+// An export split between processes: this one starts the workers and
+// joins their segments, and draws nothing itself. The core application
+// object alone, for the paths of the program's own files.
+int exportInJobs(const RenderOptions& options, int jobs, char* program) {
+  stop_signals::catchStopSignals();
+  int argc = 1;
+  char* argv[] = {program, nullptr};
+  const QCoreApplication application(argc, argv);
+  return runExportJobs(options, jobs);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   platform::ProcessRun run;
@@ -37,6 +57,11 @@ int main(int argc, char** argv) {
     case CommandLine::Outcome::Render:
       break;
   }
+  const JobCount jobs = jobsForRun(line.options, platform::runCores());
+  if (jobs.note) std::fprintf(stderr, "credits-render: note: %s\n", jobs.note->c_str());
+  if (jobs.jobs > 1) return exportInJobs(line.options, jobs.jobs, argv[0]);
+  const long long pixels = static_cast<long long>(line.options.width) * line.options.height;
+  if (line.options.jobs.coreShare > 0) platform::setCoreShare(static_cast<unsigned>(line.options.jobs.coreShare), pixels);
   // Before any thread is started, so that every thread leaves the stop
   // signals to the one that waits for them.
   stop_signals::catchStopSignals();
@@ -49,7 +74,7 @@ int main(int argc, char** argv) {
         if (const auto problem = checkDisplay()) return problem->message;
         return std::nullopt;
       },
-      .picture = {.devicePixels = static_cast<long long>(line.options.width) * line.options.height},
+      .picture = {.devicePixels = pixels},
       .commandLineIsOurs = true};
   if (!run.start<QApplication>(argc, argv, settings)) return platform::kStartFailed;
   QApplication::setApplicationName(QStringLiteral("credits-render"));

@@ -27,6 +27,7 @@ constexpr OptionSpec kOptions[] = {
     {"--strict", Takes::Nothing},
     {"--start", Takes::Value},  {"--end", Takes::Value},
     {"--fps", Takes::Value},    {"--loop", Takes::Value},
+    {"--jobs", Takes::Value},   {"--progress-fd", Takes::Value}, {"--cores", Takes::Value},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -215,6 +216,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   const VideoArguments video{valueOf(given, "--video"), valueOf(given, "--interval"), valueOf(given, "--quality"),
                              valueOf(given, "--fps"), valueOf(given, "--loop"), valueOf(given, "--audio")};
   if (auto problem = readVideoArguments(video, options.video)) return error(problem->message);
+  const JobArguments jobs{valueOf(given, "--jobs"), valueOf(given, "--progress-fd"), valueOf(given, "--cores")};
+  if (auto problem = readJobArguments(jobs, options.jobs)) return error(problem->message);
   if (options.video) {
     if (auto problem = checkVideoFrameSize(*options.video, options.width, options.height)) return error(problem->message);
     options.video->framesBefore = options.start - 1;

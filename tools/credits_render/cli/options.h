@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/credits_render/cli/frame_range.h"
+#include "tools/credits_render/cli/job_options.h"
 #include "tools/credits_render/cli/join_options.h"
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/cli/video_options.h"
@@ -30,6 +31,7 @@ struct RenderOptions {
   ProgressMode progress = ProgressMode::Auto;
   std::optional<VideoOptions> video;     // --video and the options that go with it
   bool strict = false;                   // a name not drawn as written is an error
+  JobOptions jobs;                       // --jobs, and a worker's own options
 
   // In this order, so that frames up to the largest count start at 1.
   std::int64_t lastFrame() const { return start - 1 + frames; }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace {
 struct List {
   std::mutex mutex;
   std::vector<std::string> paths;
+  std::vector<std::string> folders;
 };
 
 // Never destroyed: a signal may come while the program exits.
@@ -31,8 +33,16 @@ void add(const std::string& path) {
 void forget(const std::string& path) {
   List& files = list();
   const std::lock_guard lock(files.mutex);
-  const auto found = std::find(files.paths.begin(), files.paths.end(), path);
-  if (found != files.paths.end()) files.paths.erase(found);
+  for (std::vector<std::string>* kept : {&files.paths, &files.folders}) {
+    const auto found = std::find(kept->begin(), kept->end(), path);
+    if (found != kept->end()) kept->erase(found);
+  }
+}
+
+void addFolder(const std::string& path) {
+  List& files = list();
+  const std::lock_guard lock(files.mutex);
+  files.folders.push_back(path);
 }
 
 void removeAll() {
@@ -40,6 +50,9 @@ void removeAll() {
   const std::lock_guard lock(files.mutex);
   for (const std::string& path : files.paths) unlink(path.c_str());
   files.paths.clear();
+  std::error_code ignored;
+  for (const std::string& folder : files.folders) std::filesystem::remove_all(folder, ignored);
+  files.folders.clear();
 }
 
 }  // namespace credits_render::unfinished_files

@@ -9,6 +9,9 @@ namespace credits_render::unfinished_files {
 
 void add(const std::string& path);
 void forget(const std::string& path);
+// A folder of the run's own (an export's segments), removed with all it
+// holds; forgotten as a file is.
+void addFolder(const std::string& path);
 // Removes every file still listed, and forgets them.
 void removeAll();
 

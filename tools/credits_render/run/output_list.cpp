@@ -12,6 +12,7 @@ namespace credits_render {
 
 OutputList::OutputList(const RenderOptions& options, bool showProgress) : firstFrame_(options.start) {
   if (showProgress) progress_.emplace(options.frames);
+  if (options.jobs.progressFd >= 0) progressPipe_.emplace(options.jobs.progressFd);
   if (options.traceFile) outputs_.push_back(std::make_unique<TraceWriter>(*options.traceFile));
   if (options.pngDir) {
     outputs_.push_back(
@@ -24,6 +25,7 @@ OutputList::OutputList(const RenderOptions& options, bool showProgress) : firstF
   if (options.video) {
     const auto showEncoded = [this](std::int64_t encoded) {
       if (progress_) progress_->update(encoded);
+      if (progressPipe_) progressPipe_->report(encoded);
     };
     auto video = std::make_unique<VideoExport>(*options.video, QSize(options.width, options.height), showEncoded);
     video_ = video.get();
@@ -66,7 +68,9 @@ std::optional<Problem> OutputList::add(std::int64_t frame, const QImage& image) 
   }
   // With a video, the bar counts the frames encoded, which the drawing
   // is ahead of by the queue.
-  if (progress_) progress_->update(video_ ? video_->framesDone() : frame - firstFrame_ + 1);
+  const std::int64_t done = video_ ? video_->framesDone() : frame - firstFrame_ + 1;
+  if (progress_) progress_->update(done);
+  if (progressPipe_) progressPipe_->report(done);
   return std::nullopt;
 }
 
@@ -81,6 +85,7 @@ std::optional<Problem> OutputList::finish(std::int64_t framesDone) {
     if (auto problem = video_->finish()) return problem;
   }
   if (progress_) progress_->finish(framesDone);
+  if (progressPipe_) progressPipe_->report(framesDone);
   for (const auto& output : outputs_) {
     if (output.get() == video_) continue;
     if (auto problem = output->finish()) return problem;

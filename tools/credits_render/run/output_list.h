@@ -17,12 +17,14 @@
 #include "tools/credits_render/cli/problem.h"
 #include "tools/credits_render/output/frame_output.h"
 #include "tools/credits_render/run/progress_bar.h"
+#include "tools/credits_render/run/progress_pipe.h"
 #include "tools/credits_render/video/video_export.h"
 
 namespace credits_render {
 
 class OutputList {
  public:
+  // A worker of an export (--progress-fd) reports its frames done there.
   OutputList(const RenderOptions& options, bool showProgress);
   OutputList(const OutputList&) = delete;
   OutputList& operator=(const OutputList&) = delete;
@@ -56,6 +58,7 @@ class OutputList {
  private:
   std::int64_t firstFrame_;  // the bar counts the frames drawn from it
   std::optional<ProgressBar> progress_;
+  std::optional<ProgressPipe> progressPipe_;
   std::vector<std::unique_ptr<FrameOutput>> outputs_;
   VideoExport* video_ = nullptr;  // the last of outputs_, when the run writes a video
 };

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "platform/process/core_share.h"
+
 namespace credits_render {
 namespace {
 
-// Two threads keep up with the drawing at these sizes (the benchmark's
-// video_export_vs_render); the encoders' own default of one or more per
-// core adds threads that only wait, and each is started and ended with
-// the file.
-constexpr int kEncoderThreads = 2;
+// One a core of the run's share, beside the drawing (the rule and its
+// measurements: platform/process/core_share.h); a worker of an export
+// split between processes has a share of its own.
+int encoderThreads(const AVCodecContext& context) {
+  const long long pixels = static_cast<long long>(context.width) * context.height;
+  return static_cast<int>(platform::encoderThreadsFor(pixels, platform::runCores()));
+}
 
 // The frames are sRGB; the YUV ones go through BT.709 at the limited
 // range (tools/credits_render/video/encoder_pixels.cpp), and the streams say so,
@@ -32,14 +36,17 @@ void setVp9(int quality, AVCodecContext& context, AVDictionary** options) {
   av_dict_set(options, "deadline", "realtime", 0);
   av_dict_set(options, "cpu-used", "8", 0);
   av_dict_set(options, "row-mt", "1", 0);
-  context.thread_count = kEncoderThreads;
+  context.thread_count = encoderThreads(context);
 }
 
 void setH264(int quality, AVCodecContext& context, AVDictionary** options) {
   tagYuvColours(context);
   av_dict_set(options, "crf", std::to_string(quality).c_str(), 0);
+  // At 1920 x 1080 and CRF 15 the faster presets lose quality: against
+  // fast (PSNR Y 47.04, U 48.95, V 49.38 dB), faster gives 46.95, 48.06,
+  // 48.54 in 77 % of the time, veryfast 46.34, 47.77, 48.22 in 60 %.
   av_dict_set(options, "preset", "fast", 0);
-  context.thread_count = kEncoderThreads;
+  context.thread_count = encoderThreads(context);
 }
 
 void setFfv1(AVCodecContext& context, AVDictionary** options) {
