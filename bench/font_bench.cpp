@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     const TriangleFigures triangles = countTriangles(bench);
     const double deviation = bench.face() ? largestDeviation(*bench.face()) : std::nan("");
     return Figures{
-        {"font_build_vs_ftgl", ratio(ours, ftgl), 0.5, ""},
+        {"font_build_vs_ftgl", ratio(ours, ftgl), 0.45, ""},
         {"font_build_ours_ms", ours * 1e3, std::nullopt, "ms"},
         {"font_build_ftgl_ms", ftgl * 1e3, std::nullopt, "ms"},
         {"font_triangles_per_glyph_ours", triangles.oursPerGlyph, std::nullopt, ""},
