@@ -29,6 +29,10 @@ unsigned coresPerJob(unsigned cores, unsigned jobs);
 // that picture (see the .cpp for the measurements).
 unsigned encoderThreadsFor(long long devicePixels, unsigned cores);
 
+// H.264's frame threads in such a process: more than its cores, which
+// they would leave idle while they wait on each other (see the .cpp).
+unsigned h264ThreadsFor(unsigned cores);
+
 // The cores this process's run may use: usableCores(), or the share a
 // parent process gave it (setCoreShare).
 unsigned runCores();

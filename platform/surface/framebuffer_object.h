@@ -36,6 +36,7 @@ class FramebufferObject {
  private:
   QSize size_;
   HGLRC owner_;
+  bool readsTopRowFirst_;  // GL_MESA_pack_invert
   unsigned framebuffer_ = 0;
   unsigned texture_ = 0;
   unsigned depth_ = 0;

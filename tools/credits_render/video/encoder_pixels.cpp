@@ -4,15 +4,30 @@
 #include <cstring>
 
 extern "C" {
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
 #include "tools/credits_render/output/frame_output.h"
 
 namespace credits_render {
+namespace {
+
+bool hasAlpha(AVPixelFormat format) {
+  const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
+  return descriptor == nullptr || (descriptor->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
+}
+
+// B, G, R, A in memory on a little-endian machine: FFmpeg's bgra.
+bool isBgraInMemory(QImage::Format format) {
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+         format == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
 
 EncoderPixels::EncoderPixels(QSize drawn, QSize encoded, AVPixelFormat format)
-    : drawn_(drawn), encoded_(encoded), format_(format) {
+    : drawn_(drawn), encoded_(encoded), format_(format), keepsAlpha_(hasAlpha(format)) {
   // The frames are the same size as encoded, so this only converts: RGB
   // to BT.709 YUV at the limited range the encoders' streams say they are
   // in, or RGB to RGB as it is. Accurate rounding keeps it from drifting.
@@ -28,9 +43,7 @@ EncoderPixels::~EncoderPixels() { sws_freeContext(scaler_); }
 
 AvFramePtr EncoderPixels::convert(const QImage& frame) {
   if (scaler_ == nullptr) return nullptr;
-  // RGB32 is B, G, R, 255 in memory on a little-endian machine: FFmpeg's bgra.
-  QImage image = opaqueFrame(frame);
-  if (image.size() != encoded_) image = padByRepeatingEdges(image, encoded_);
+  const QImage image = sourceFor(frame);
   AvFramePtr out(av_frame_alloc());
   if (!out) return nullptr;
   out->format = format_;
@@ -41,6 +54,16 @@ AvFramePtr EncoderPixels::convert(const QImage& frame) {
   const int sourceStride[] = {static_cast<int>(image.bytesPerLine())};
   sws_scale(scaler_, source, sourceStride, 0, encoded_.height(), out->data, out->linesize);
   return out;
+}
+
+// The frame as the scaler reads it, bgra at the encoded size. A format
+// with no alpha never reads the fourth byte, so the frame's own bytes
+// serve as they are, with no copy; one that keeps the alpha (the GIF's
+// bgra) takes the frame opaque, as the screen shows it.
+QImage EncoderPixels::sourceFor(const QImage& frame) const {
+  QImage image = keepsAlpha_ || !isBgraInMemory(frame.format()) ? opaqueFrame(frame) : frame;
+  if (image.size() != encoded_) image = padByRepeatingEdges(image, encoded_);
+  return image;
 }
 
 QImage padByRepeatingEdges(const QImage& frame, QSize size) {

@@ -33,9 +33,12 @@ class EncoderPixels {
   AvFramePtr convert(const QImage& frame);
 
  private:
+  QImage sourceFor(const QImage& frame) const;
+
   QSize drawn_;
   QSize encoded_;
   AVPixelFormat format_;
+  bool keepsAlpha_;
   SwsContext* scaler_ = nullptr;
 };
 

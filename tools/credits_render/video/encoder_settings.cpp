@@ -46,7 +46,7 @@ void setH264(int quality, AVCodecContext& context, AVDictionary** options) {
   // fast (PSNR Y 47.04, U 48.95, V 49.38 dB), faster gives 46.95, 48.06,
   // 48.54 in 77 % of the time, veryfast 46.34, 47.77, 48.22 in 60 %.
   av_dict_set(options, "preset", "fast", 0);
-  context.thread_count = encoderThreads(context);
+  context.thread_count = static_cast<int>(platform::h264ThreadsFor(platform::runCores()));
 }
 
 void setFfv1(AVCodecContext& context, AVDictionary** options) {
