@@ -1,0 +1,18 @@
+// The worker processes of this run that have not been waited for yet
+// (run/worker_process.h), for a run that must end at once: a second stop
+// signal ends them before the run removes their folder of segments and
+// exits, so that none is still writing in it while it is removed.
+#pragma once
+
+#include <sys/types.h>
+
+namespace credits_render::live_workers {
+
+void add(pid_t pid);
+// Once the worker has been waited for, and its pid may be another's.
+void forget(pid_t pid);
+// Kills every worker listed and returns once each has ended (leaving it
+// to be waited for), from whichever thread ends the run.
+void endAll();
+
+}  // namespace credits_render::live_workers
