@@ -59,10 +59,7 @@ std::string stagingParentFor(const std::string& video) {
 class StagingFolder {
  public:
   ~StagingFolder() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-    unfinished_files::forget(path_);
+    if (!path_.empty()) unfinished_files::removeFolder(path_);
   }
 
   std::optional<Problem> make(const std::string& video) {

@@ -38,7 +38,7 @@ void forget(pid_t pid) {
 
 void endAll() {
   List& workers = list();
-  const std::lock_guard lock(workers.mutex);
+  workers.mutex.lock();
   for (const pid_t pid : workers.pids) kill(pid, SIGKILL);
   // WNOWAIT: the worker stays to be waited for by the thread that follows
   // it; one that thread has just waited for is gone (ECHILD).

@@ -11,8 +11,10 @@ namespace credits_render::live_workers {
 void add(pid_t pid);
 // Once the worker has been waited for, and its pid may be another's.
 void forget(pid_t pid);
-// Kills every worker listed and returns once each has ended (leaving it
-// to be waited for), from whichever thread ends the run.
+// Kills every worker listed and returns once each has ended, from the
+// thread that ends the run at once. The list stays locked: the thread
+// that follows the workers waits in forget() until the program exits,
+// rather than say that a worker was killed.
 void endAll();
 
 }  // namespace credits_render::live_workers
