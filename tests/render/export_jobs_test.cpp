@@ -166,19 +166,19 @@ TEST_P(StopSignalInJobs, KeepsTheFramesDrawnFromTheFirstAsOneProcessWould) {
     workers = waitForWorkers(run.pid(), 3);
     ASSERT_EQ(workers.size(), 3u) << "the run ended before its workers started";
     const ExportWorker& cut = workers[stop.cut];
-    kill(cut.pid, SIGSTOP);
+    ASSERT_TRUE(holdBack(cut));
     for (const ExportWorker& worker : workers) {
       if (worker.pid != cut.pid) {
         ASSERT_TRUE(waitForEnd(worker.pidfd));
       }
     }
     // The others' frames are all counted: one more is the held one's.
-    kill(cut.pid, SIGCONT);
+    letGo(cut);
     ASSERT_TRUE(run.waitForProgress(2 * kRange + 1, kThreeRanges));
-    kill(cut.pid, SIGSTOP);
+    ASSERT_TRUE(holdBack(cut));
     run.send(stop.signal);
     ASSERT_TRUE(waitForSignalSent(cut, stop.signal));
-    kill(cut.pid, SIGCONT);
+    letGo(cut);
     status = run.finish(err);
   }
   EXPECT_EQ(status, 128 + stop.signal) << err;
@@ -231,12 +231,12 @@ TEST(StopSignalInJobs, KeepsNothingWhenTheFirstRangeHasNoFrame) {
                        "--video", dir.filePath("v.mkv")});
     workers = waitForWorkers(run.pid(), 3);
     ASSERT_EQ(workers.size(), 3u) << "the run ended before its workers started";
-    kill(workers.front().pid, SIGSTOP);
+    ASSERT_TRUE(holdBack(workers.front()));
     ASSERT_TRUE(waitForEnd(workers[1].pidfd));
     ASSERT_TRUE(waitForEnd(workers[2].pidfd));
     run.send(SIGINT);
     ASSERT_TRUE(waitForSignalSent(workers.front(), SIGINT));
-    kill(workers.front().pid, SIGCONT);
+    letGo(workers.front());
     status = run.finish(err);
   }
   EXPECT_EQ(status, 128 + SIGINT) << err;
@@ -256,7 +256,7 @@ TEST(SecondSignalInJobs, EndsEveryWorkerAtOnceAndLeavesNothing) {
   ASSERT_TRUE(job.started(6)) << "the run ended before its sixth frame";
   const std::vector<ExportWorker> workers = waitForWorkers(job.run.pid(), 3);
   ASSERT_EQ(workers.size(), 3u);
-  kill(workers[1].pid, SIGSTOP);
+  ASSERT_TRUE(holdBack(workers[1]));
   job.run.send(SIGINT);
   ASSERT_TRUE(waitForSignalSent(workers[1], SIGINT));
   job.run.send(SIGTERM);

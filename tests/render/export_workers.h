@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -89,6 +90,34 @@ inline std::vector<ExportWorker> waitForWorkers(pid_t parent, std::size_t count)
   std::sort(workers.begin(), workers.end(), [](const ExportWorker& a, const ExportWorker& b) { return a.start < b.start; });
   return workers;
 }
+
+// Whether every thread of the process has stopped: until then one of
+// them may still take a signal sent after the SIGSTOP.
+inline bool allThreadsStopped(pid_t pid) {
+  const QString tasks = "/proc/" + QString::number(pid) + "/task";
+  const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  for (const QString& thread : threads) {
+    QFile stat(tasks + "/" + thread + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QString text = QString::fromUtf8(stat.readAll());
+    const QString state = text.mid(text.lastIndexOf(')') + 2, 1);
+    if (state != "T" && state != "t") return false;
+  }
+  return !threads.isEmpty();
+}
+
+// Stops the worker (SIGSTOP) and waits until it has stopped, or ended.
+inline bool holdBack(const ExportWorker& worker) {
+  kill(worker.pid, SIGSTOP);
+  const auto guard = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWorkerGuardMs);
+  while (!allThreadsStopped(worker.pid) && !ended(worker.pidfd)) {
+    if (std::chrono::steady_clock::now() >= guard) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+inline void letGo(const ExportWorker& worker) { kill(worker.pid, SIGCONT); }
 
 // Whether `signal` waits for the process (a stopped one takes none).
 inline bool signalPending(pid_t pid, int signal) {

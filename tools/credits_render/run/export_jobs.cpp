@@ -102,6 +102,14 @@ bool endedByStopSignal(int status) {
   return false;
 }
 
+// The line a worker says when a stop signal stops it (run/stop_report.h).
+bool isStopLine(const std::string& line) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    if (line.rfind("credits-render: " + stop_signals::nameOf(signal) + ": ", 0) == 0) return true;
+  }
+  return false;
+}
+
 // The workers started and followed to their end: their frames on the
 // bar, their lines on stderr.
 class Workers {
@@ -210,10 +218,13 @@ class Workers {
     reaped_[k] = true;
     if (const std::string rest = worker.takeStderrRest(); !rest.empty()) take(k, rest);
     if (killedByUs_) return std::nullopt;
-    // Its line says where it stopped in its own range; the run says
-    // where the video stops.
-    if (stop_signals::stopSignal() != 0 && endedByStopSignal(status)) return std::nullopt;
-    for (const std::string& line : held_[k]) pass(line);
+    const bool stopped = stop_signals::stopSignal() != 0 && endedByStopSignal(status);
+    for (const std::string& line : held_[k]) {
+      // Its line says where it stopped in its own range; the run says
+      // where the video stops.
+      if (!stopped || !isStopLine(line)) pass(line);
+    }
+    if (stopped) return std::nullopt;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
     const std::string which = "the worker for " + rangeText(ranges_[k]);
     if (WIFEXITED(status)) {
