@@ -1,11 +1,10 @@
 // An export split between worker processes (--jobs): its video is the
 // one a single process writes (the same decoded frames for lossless
-// FFV1, the right frames and length for H.264 and a GIF), and whatever
-// ends it early (a worker that fails or is killed, a stop signal) leaves
-// no file behind and no worker running.
+// FFV1, the right frames and length for H.264 and a GIF); a stop signal
+// keeps the frames drawn from the first on with no gap, the video a
+// single process stopped there keeps; and whatever ends it leaves no
+// segment or temporary file behind and no worker running.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -15,6 +14,7 @@
 #include <csignal>
 #include <vector>
 
+#include "export_workers.h"
 #include "probed_video.h"
 #include "running_render.h"
 #include "support/render_program.h"
@@ -96,32 +96,6 @@ TEST(ExportJobs, FailingWorkersFailTheRunWithTheirLineAndLeaveNothing) {
   EXPECT_EQ(entriesOf(dir.path()), QStringList{"names"});
 }
 
-// The processes whose parent is `parent`, from /proc.
-std::vector<pid_t> childrenOf(pid_t parent) {
-  std::vector<pid_t> children;
-  for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-    bool number = false;
-    const pid_t pid = static_cast<pid_t>(entry.toInt(&number));
-    if (!number) continue;
-    QFile stat("/proc/" + entry + "/stat");
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    // "pid (name) state ppid ...": the name may hold blanks and brackets.
-    const QString text = QString::fromUtf8(stat.readAll());
-    const QStringList after = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (after.size() > 1 && after[1].toInt() == parent) children.push_back(pid);
-  }
-  return children;
-}
-
-// A descriptor that becomes readable when the process ends, whoever
-// waits for it; -1 when it has ended already.
-int pidfdOf(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
-
-bool ended(int pidfd) {
-  pollfd watched{pidfd, POLLIN, 0};
-  return poll(&watched, 1, 0) == 1;
-}
-
 const QString kLong = QStringLiteral("3000000");
 
 // A run of three workers, each with far more frames than it draws here,
@@ -161,20 +135,139 @@ TEST(ExportJobs, AKilledWorkerFailsTheRunAndEndsTheOthers) {
   expectNothingLeft(job);
 }
 
-class StopSignalInJobs : public ::testing::TestWithParam<int> {};
+// Three ranges of 1000 frames. One worker is held back while the others
+// draw their ranges whole, then let go until it has drawn a frame at
+// least, then held again while the run is stopped: its segment is cut
+// short with a frame or more, where a worker after it has a whole one,
+// which the video must not keep.
+constexpr int kRange = 1000;
+const QString kThreeRanges = QString::number(3 * kRange);
 
-TEST_P(StopSignalInJobs, EndsEveryWorkerAndKeepsNoFile) {
-  LongExport job;
-  ASSERT_TRUE(job.started(6)) << "the run ended before its sixth frame";
-  job.run.send(GetParam());
+struct StopCase {
+  const char* name;
+  int signal;
+  const char* file;
+  std::size_t cut;  // the worker whose segment is cut short
+};
+
+void PrintTo(const StopCase& stop, std::ostream* out) { *out << stop.name; }
+
+class StopSignalInJobs : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(StopSignalInJobs, KeepsTheFramesDrawnFromTheFirstAsOneProcessWould) {
+  const StopCase& stop = GetParam();
+  QTemporaryDir dir;
+  const QString video = dir.filePath(stop.file);
+  std::vector<ExportWorker> workers;
   QString err;
-  EXPECT_EQ(job.run.finish(err), 128 + GetParam()) << err;
-  EXPECT_TRUE(err.contains(QRegularExpression(
-      QStringLiteral("credits-render: SIG[A-Z]+: the workers were stopped before the last frame; no output is kept\n"))))
-      << err;
-  expectNothingLeft(job);
+  int status = 0;
+  {
+    RunningRender run({"--frames", kThreeRanges, "--size", "64x48", "--progress", "--jobs", "3", "--video", video});
+    workers = waitForWorkers(run.pid(), 3);
+    ASSERT_EQ(workers.size(), 3u) << "the run ended before its workers started";
+    const ExportWorker& cut = workers[stop.cut];
+    ASSERT_TRUE(holdBack(cut));
+    for (const ExportWorker& worker : workers) {
+      if (worker.pid != cut.pid) {
+        ASSERT_TRUE(waitForEnd(worker.pidfd));
+      }
+    }
+    // The others' frames are all counted: one more is the held one's.
+    letGo(cut);
+    ASSERT_TRUE(run.waitForProgress(2 * kRange + 1, kThreeRanges));
+    ASSERT_TRUE(holdBack(cut));
+    run.send(stop.signal);
+    ASSERT_TRUE(waitForSignalSent(cut, stop.signal));
+    letGo(cut);
+    status = run.finish(err);
+  }
+  EXPECT_EQ(status, 128 + stop.signal) << err;
+  const QRegularExpressionMatch said =
+      QRegularExpression(QStringLiteral("credits-render: ([A-Z]+): stopped after frame (\\d+) of %1; "
+                                        "the outputs keep the (\\d+) frames drawn\n")
+                             .arg(kThreeRanges))
+          .match(err);
+  ASSERT_TRUE(said.hasMatch()) << err;
+  EXPECT_EQ(said.captured(1), QString::fromLatin1(stop.name).section('_', 0, 0));
+  const int kept = said.captured(2).toInt();
+  EXPECT_EQ(said.captured(3).toInt(), kept);
+  EXPECT_GT(kept, static_cast<int>(stop.cut) * kRange) << "the whole segments before the cut one";
+  EXPECT_LT(kept, static_cast<int>(stop.cut + 1) * kRange) << "nothing after the cut one";
+  EXPECT_FALSE(err.contains(QStringLiteral("worker"))) << err;
+
+  EXPECT_EQ(entriesOf(dir.path()), QStringList{stop.file}) << "a segment or a temporary file is left";
+  for (const ExportWorker& worker : workers) {
+    EXPECT_TRUE(ended(worker.pidfd)) << "the worker from frame " << worker.start;
+    close(worker.pidfd);
+  }
+  const QString one = dir.filePath(QStringLiteral("one.") + QString(stop.file).section('.', -1));
+  const ProgramRun single =
+      runCreditsRender({"--size", "64x48", "--no-progress", "--frames", QString::number(kept), "--jobs", "1", "--video", one});
+  ASSERT_EQ(single.exitCode, 0) << single.err;
+  const QStringList frames = frameHashes(one);
+  EXPECT_EQ(frames.size(), kept);
+  EXPECT_EQ(frameHashes(video), frames) << "not the frames of a single run to frame " << kept;
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignalInJobs, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(
+    Signals, StopSignalInJobs,
+    ::testing::Values(StopCase{"SIGINT_FirstCut_Mkv", SIGINT, "v.mkv", 0},
+                      StopCase{"SIGTERM_SecondCut_Mkv", SIGTERM, "v.mkv", 1},
+                      StopCase{"SIGHUP_SecondCut_Gif", SIGHUP, "v.gif", 1},
+                      StopCase{"SIGINT_FirstCut_Gif", SIGINT, "v.gif", 0}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// Every worker steps up to frame 99999701 or later before it draws its
+// first, a few seconds: the first worker, held back as soon as it runs,
+// has drawn none when the others have drawn their ranges whole and the
+// run is stopped. With no frame from the run's first, nothing is kept.
+TEST(StopSignalInJobs, KeepsNothingWhenTheFirstRangeHasNoFrame) {
+  QTemporaryDir dir;
+  std::vector<ExportWorker> workers;
+  QString err;
+  int status = 0;
+  {
+    RunningRender run({"--start", "99999701", "--frames", "300", "--size", "64x48", "--no-progress", "--jobs", "3",
+                       "--video", dir.filePath("v.mkv")});
+    workers = waitForWorkers(run.pid(), 3);
+    ASSERT_EQ(workers.size(), 3u) << "the run ended before its workers started";
+    ASSERT_TRUE(holdBack(workers.front()));
+    ASSERT_TRUE(waitForEnd(workers[1].pidfd));
+    ASSERT_TRUE(waitForEnd(workers[2].pidfd));
+    run.send(SIGINT);
+    ASSERT_TRUE(waitForSignalSent(workers.front(), SIGINT));
+    letGo(workers.front());
+    status = run.finish(err);
+  }
+  EXPECT_EQ(status, 128 + SIGINT) << err;
+  EXPECT_TRUE(err.endsWith("credits-render: SIGINT: stopped before the first frame; no output is kept\n")) << err;
+  EXPECT_EQ(entriesOf(dir.path()), QStringList{}) << "a segment or a temporary file is left";
+  for (const ExportWorker& worker : workers) {
+    EXPECT_TRUE(ended(worker.pidfd)) << "the worker from frame " << worker.start;
+    close(worker.pidfd);
+  }
+}
+
+// A worker held back cannot finish its segment: the run waits for it
+// when the second signal comes, which ends the run and its workers at
+// once and leaves nothing.
+TEST(SecondSignalInJobs, EndsEveryWorkerAtOnceAndLeavesNothing) {
+  LongExport job;
+  ASSERT_TRUE(job.started(6)) << "the run ended before its sixth frame";
+  const std::vector<ExportWorker> workers = waitForWorkers(job.run.pid(), 3);
+  ASSERT_EQ(workers.size(), 3u);
+  ASSERT_TRUE(holdBack(workers[1]));
+  job.run.send(SIGINT);
+  ASSERT_TRUE(waitForSignalSent(workers[1], SIGINT));
+  job.run.send(SIGTERM);
+  QString err;
+  EXPECT_EQ(job.run.finish(err), 128 + SIGTERM) << err;
+  EXPECT_TRUE(err.contains(
+      "credits-render: SIGTERM while finishing: the run ends at once, without the outputs not yet finished\n"))
+      << err;
+  EXPECT_FALSE(err.contains(QStringLiteral("worker"))) << "the workers' end is the run's, not a failure: " << err;
+  expectNothingLeft(job);
+  for (const ExportWorker& worker : workers) close(worker.pidfd);
+}
 
 }  // namespace

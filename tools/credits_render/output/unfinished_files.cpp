@@ -45,6 +45,15 @@ void addFolder(const std::string& path) {
   files.folders.push_back(path);
 }
 
+void removeFolder(const std::string& path) {
+  List& files = list();
+  const std::lock_guard lock(files.mutex);
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+  const auto found = std::find(files.folders.begin(), files.folders.end(), path);
+  if (found != files.folders.end()) files.folders.erase(found);
+}
+
 void removeAll() {
   List& files = list();
   const std::lock_guard lock(files.mutex);

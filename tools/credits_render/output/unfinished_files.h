@@ -12,6 +12,10 @@ void forget(const std::string& path);
 // A folder of the run's own (an export's segments), removed with all it
 // holds; forgotten as a file is.
 void addFolder(const std::string& path);
+// Removes a folder added and forgets it, in one step that a removeAll
+// from another thread comes wholly before or after: two removals at once
+// each fail on what the other removed, and leave the folder.
+void removeFolder(const std::string& path);
 // Removes every file still listed, and forgets them.
 void removeAll();
 

@@ -20,8 +20,10 @@
 #include "tools/credits_render/output/unfinished_files.h"
 #include "tools/credits_render/output/writable_path.h"
 #include "tools/credits_render/run/export_plan.h"
+#include "tools/credits_render/run/kept_segments.h"
 #include "tools/credits_render/run/path_clashes.h"
 #include "tools/credits_render/run/progress_bar.h"
+#include "tools/credits_render/run/stop_report.h"
 #include "tools/credits_render/run/stop_signals.h"
 #include "tools/credits_render/run/worker_process.h"
 #include "tools/credits_render/video/segment_join.h"
@@ -57,10 +59,7 @@ std::string stagingParentFor(const std::string& video) {
 class StagingFolder {
  public:
   ~StagingFolder() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-    unfinished_files::forget(path_);
+    if (!path_.empty()) unfinished_files::removeFolder(path_);
   }
 
   std::optional<Problem> make(const std::string& video) {
@@ -93,6 +92,24 @@ struct Ending {
   int signal = 0;          // the stop signal, or 0
 };
 
+// Whether a worker ended as a stop signal ends a run: with its status, or
+// killed by it before it could take it.
+bool endedByStopSignal(int status) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == stop_signals::kExitBase + signal) return true;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == signal) return true;
+  }
+  return false;
+}
+
+// The line a worker says when a stop signal stops it (run/stop_report.h).
+bool isStopLine(const std::string& line) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    if (line.rfind("credits-render: " + stop_signals::nameOf(signal) + ": ", 0) == 0) return true;
+  }
+  return false;
+}
+
 // The workers started and followed to their end: their frames on the
 // bar, their lines on stderr.
 class Workers {
@@ -112,7 +129,13 @@ class Workers {
   }
 
   const std::vector<std::string>& segments() const { return segments_; }
+  // Each worker's frames done: once it has ended, the frames its segment
+  // holds.
+  const std::vector<std::int64_t>& framesDone() const { return done_; }
 
+  // A stop signal is passed on to the workers, which finish their
+  // segments with the frames they drew: the run then ends with the
+  // signal's status, unless a worker fails meanwhile.
   Ending run() {
     for (std::size_t k = 0; k < workers_.size(); ++k) {
       if (const auto why = workers_[k]->start()) {
@@ -120,18 +143,23 @@ class Workers {
         return endAll({kExitFailure, 0});
       }
     }
-    Ending ending;
+    std::optional<Ending> failed;
+    int stopping = 0;
     while (running() > 0) {
-      if (ending.exitCode == kExitOk && stop_signals::stopSignal() != 0) {
-        const int signal = stop_signals::stopSignal();
-        ending = endAll({stop_signals::kExitBase + signal, signal});
+      if (!failed && stopping == 0 && stop_signals::stopSignal() != 0) {
+        stopping = stop_signals::stopSignal();
+        for (const auto& worker : workers_) worker->stop(stopping);
       }
       waitForOutput();
       for (std::size_t k = 0; k < workers_.size(); ++k) {
-        if (const auto failed = reapIfEnded(k); failed && ending.exitCode == kExitOk) ending = endAll(*failed);
+        if (auto failure = reapIfEnded(k); failure && !failed) failed = endAll(*failure);
       }
     }
-    return ending;
+    if (failed) return *failed;
+    // A signal that came as the last workers ended had none to pass on to.
+    const int signal = stop_signals::stopSignal();
+    if (signal != 0) return {stop_signals::kExitBase + signal, signal};
+    return {};
   }
 
  private:
@@ -190,7 +218,13 @@ class Workers {
     reaped_[k] = true;
     if (const std::string rest = worker.takeStderrRest(); !rest.empty()) take(k, rest);
     if (killedByUs_) return std::nullopt;
-    for (const std::string& line : held_[k]) pass(line);
+    const bool stopped = stop_signals::stopSignal() != 0 && endedByStopSignal(status);
+    for (const std::string& line : held_[k]) {
+      // Its line says where it stopped in its own range; the run says
+      // where the video stops.
+      if (!stopped || !isStopLine(line)) pass(line);
+    }
+    if (stopped) return std::nullopt;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
     const std::string which = "the worker for " + rangeText(ranges_[k]);
     if (WIFEXITED(status)) {
@@ -241,8 +275,6 @@ class Workers {
   bool killedByUs_ = false;
 };
 
-std::string framesText(std::int64_t count) { return std::to_string(count) + (count == 1 ? " frame" : " frames"); }
-
 }  // namespace
 
 int runExportJobs(const RenderOptions& options, int jobs) {
@@ -255,29 +287,41 @@ int runExportJobs(const RenderOptions& options, int jobs) {
     report(*problem);
     return problem->exitCode;
   }
-  // From here a stop signal is the workers' end, not the run's at once.
+  // From here a stop signal is passed on to the workers, not the run's
+  // end at once.
   stop_signals::drawingBegins();
   std::optional<ProgressBar> bar;
   if (showsProgress(options.progress, isatty(STDERR_FILENO) == 1)) bar.emplace(options.frames);
-  Workers workers(options, splitFrames(options.start, options.frames, jobs), folder.path(), bar ? &*bar : nullptr);
+  const std::vector<FrameRange> ranges = splitFrames(options.start, options.frames, jobs);
+  Workers workers(options, ranges, folder.path(), bar ? &*bar : nullptr);
   const Ending ending = workers.run();
+  if (ending.exitCode != kExitOk && ending.signal == 0) return ending.exitCode;
+  std::vector<std::string> segments = workers.segments();
+  std::int64_t frames = options.frames;
   if (ending.signal != 0) {
-    if (bar) bar->clearLine();
-    report({ending.exitCode, stop_signals::nameOf(ending.signal) +
-                                 ": the workers were stopped before the last frame; no output is kept"});
+    const KeptSegments kept = keptSegments(ranges, workers.framesDone());
+    // Said before the join, which may take a while, as a run in one
+    // process says it before it finishes its outputs.
+    if (kept.frames < options.frames) {
+      if (bar) bar->clearLine();
+      report({ending.exitCode, stopReport(ending.signal, {options.start, options.frames}, kept.frames)});
+      if (kept.frames == 0) return ending.exitCode;
+    }
+    segments.resize(kept.count);
+    frames = kept.frames;
   }
-  if (ending.exitCode != kExitOk) return ending.exitCode;
-  const JoinOptions join{video.file, video.format, workers.segments(), video.quality, video.loop};
+  const JoinOptions join{video.file, video.format, segments, video.quality, video.loop};
   if (auto joined = joinSegments(join)) {
     if (bar) bar->clearLine();
     report(*joined);
     return joined->exitCode;
   }
-  if (bar) bar->finish(options.frames);
+  if (bar) bar->finish(frames);
   const int signal = stop_signals::stopSignal();
   if (signal == 0) return kExitOk;
-  report({stop_signals::kExitBase + signal,
-          stop_signals::nameOf(signal) + ": came after the last frame; the outputs keep all " + framesText(options.frames)});
+  if (frames == options.frames) {
+    report({stop_signals::kExitBase + signal, stopReport(signal, {options.start, options.frames}, frames)});
+  }
   return stop_signals::kExitBase + signal;
 }
 

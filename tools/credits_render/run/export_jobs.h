@@ -14,9 +14,12 @@
 // lines on stderr are passed on as it writes them, each line said once
 // when several workers say the same (a warning about the names). A worker
 // that fails ends the run: the others are killed, and the run's exit
-// status is the worker's. A stop signal (SIGINT, SIGTERM, SIGHUP) kills
-// the workers, and the run keeps no output: the frames drawn are spread
-// over the video, not one stretch from its start.
+// status is the worker's. A stop signal (SIGINT, SIGTERM, SIGHUP) is
+// passed on to every worker, which finishes its segment with the frames
+// it drew, as a run in one process does; the video is then joined from
+// the segments that hold the frames from the run's first on with no gap
+// (run/kept_segments.h), and the run says where it stopped. A second
+// signal ends the run at once, its workers with it, keeping nothing.
 #pragma once
 
 #include "tools/credits_render/cli/options.h"

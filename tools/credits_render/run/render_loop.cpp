@@ -17,6 +17,7 @@
 #include "tools/credits_render/run/offscreen_about.h"
 #include "tools/credits_render/run/output_list.h"
 #include "tools/credits_render/run/path_clashes.h"
+#include "tools/credits_render/run/stop_report.h"
 #include "tools/credits_render/run/stop_signals.h"
 
 namespace credits_render {
@@ -64,18 +65,11 @@ std::optional<Problem> strictAboutImages(const RenderOptions& options, const Off
                  " of the scene could not be read; no frame was drawn");
 }
 
-std::string framesText(std::int64_t count) { return std::to_string(count) + (count == 1 ? " frame" : " frames"); }
-
 // The one line of a run that a signal stopped: how many frames its
 // outputs keep.
 void sayWhereStopped(OutputList& outputs, std::int64_t drawn, const RenderOptions& options) {
   const int signal = stop_signals::stopSignal();
-  const std::string kept = drawn < options.frames
-                               ? "stopped after frame " + std::to_string(options.start + drawn - 1) + " of " +
-                                     std::to_string(options.lastFrame()) + "; the outputs keep the " +
-                                     framesText(drawn) + " drawn"
-                               : "came after the last frame; the outputs keep all " + framesText(drawn);
-  outputs.report(Problem{stop_signals::kExitBase + signal, stop_signals::nameOf(signal) + ": " + kept});
+  outputs.report(Problem{stop_signals::kExitBase + signal, stopReport(signal, {options.start, options.frames}, drawn)});
 }
 
 // The frames, then the outputs finished with the frames drawn. A run that
@@ -96,8 +90,7 @@ std::optional<Problem> drawAndFinish(const RenderOptions& options, const QString
   if (stoppedEarly) {
     const int signal = stop_signals::stopSignal();
     if (drawn == 0) {
-      return Problem{stop_signals::kExitBase + signal,
-                     stop_signals::nameOf(signal) + ": stopped before the first frame; no output is kept"};
+      return Problem{stop_signals::kExitBase + signal, stopReport(signal, {options.start, options.frames}, 0)};
     }
     sayWhereStopped(outputs, drawn, options);
     outputs.drawingStopped(options.start + drawn - 1, [&about] { return about.grabFrame(); });

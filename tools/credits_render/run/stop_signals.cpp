@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tools/credits_render/output/unfinished_files.h"
+#include "tools/credits_render/run/live_workers.h"
 
 namespace credits_render::stop_signals {
 namespace {
@@ -30,7 +31,10 @@ void say(const std::string& line) {
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
 }
 
+// The workers of a split export first, which may still be writing in the
+// folder that is removed.
 [[noreturn]] void endAtOnce(int signal) {
+  live_workers::endAll();
   unfinished_files::removeAll();
   _exit(kExitBase + signal);
 }

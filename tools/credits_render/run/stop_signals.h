@@ -1,7 +1,8 @@
 // SIGINT, SIGTERM and SIGHUP. The first one while the frames are drawn
 // stops the drawing after the frame being drawn, and the run finishes its
 // outputs with the frames it has; a second one, or one that comes before
-// the drawing begins, removes the outputs not yet finished
+// the drawing begins, ends the workers of a split export
+// (run/live_workers.h), removes the outputs not yet finished
 // (output/unfinished_files.h) and ends the program at once. Either way
 // its exit status is 128 plus the signal's number.
 //

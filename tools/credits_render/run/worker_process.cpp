@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "tools/credits_render/run/live_workers.h"
+
 extern char** environ;
 
 namespace credits_render {
@@ -96,6 +98,7 @@ std::optional<std::string> WorkerProcess::start() {
   // Set from both sides, so that the group exists before the parent
   // signals it, whichever runs first.
   setpgid(pid_, pid_);
+  live_workers::add(pid_);
   return std::nullopt;
 }
 
@@ -106,11 +109,14 @@ int WorkerProcess::wait() {
   while (waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
   }
   reaped_ = true;
+  live_workers::forget(pid_);
   return status_;
 }
 
-void WorkerProcess::kill() {
-  if (pid_ > 0 && !reaped_) ::kill(pid_, SIGKILL);
+void WorkerProcess::kill() { stop(SIGKILL); }
+
+void WorkerProcess::stop(int signal) {
+  if (pid_ > 0 && !reaped_) ::kill(pid_, signal);
 }
 
 void WorkerProcess::readInto(int& fd, std::string& text) {

@@ -2,9 +2,9 @@
 // again (/proc/self/exe) with a worker's arguments, its stderr and its
 // progress descriptor each a pipe to the parent, its standard input
 // /dev/null. It runs in a process group of its own, so that a Ctrl-C on
-// the terminal reaches the parent alone, which ends the workers itself;
-// and it is killed if the parent dies first (PR_SET_PDEATHSIG), so that
-// no worker outlives the run.
+// the terminal reaches the parent alone, which passes it on to the
+// workers itself; and it is killed if the parent dies first
+// (PR_SET_PDEATHSIG), so that no worker outlives the run.
 #pragma once
 
 #include <sys/types.h>
@@ -48,6 +48,9 @@ class WorkerProcess {
   // Waits for the worker's end; its wait status (waitpid) after that.
   int wait();
   void kill();
+  // Sends `signal` to a worker not yet waited for: a stop signal asks it
+  // to stop as a run in one process stops.
+  void stop(int signal);
 
  private:
   static void readInto(int& fd, std::string& text);
