@@ -135,12 +135,16 @@ TEST(ExportJobs, AKilledWorkerFailsTheRunAndEndsTheOthers) {
   expectNothingLeft(job);
 }
 
-// Three ranges of 1000 frames. One worker is held back while the others
+// Three ranges of 4000 frames. One worker is held back while the others
 // draw their ranges whole, then let go until it has drawn a frame at
 // least, then held again while the run is stopped: its segment is cut
 // short with a frame or more, where a worker after it has a whole one,
-// which the video must not keep.
-constexpr int kRange = 1000;
+// which the video must not keep. Between its first frame counted on the
+// run's bar and the test holding it again, the worker draws on: a range
+// of 1000 frames (0.7 s at this size) could be drawn whole in that time
+// on a loaded machine, and the run then ended before its stop; 4000 take
+// some 3 s there, and longer in the sanitizer build.
+constexpr int kRange = 4000;
 const QString kThreeRanges = QString::number(3 * kRange);
 
 struct StopCase {
