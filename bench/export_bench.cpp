@@ -1,5 +1,5 @@
 // What --jobs gains: 1920 x 1080 .mp4 exports by whole runs of
-// credits-render on 4 cores the program pins itself to (the first 4 it may
+// credits-render on 4 cores each run is pinned to (the first 4 it may
 // use), so that the figures mean the same on any machine with 4 free
 // cores:
 //
@@ -15,13 +15,12 @@
 // CREDITS_BENCH_EXPORT_FRAMES sets another count for a quicker try.
 #include <sched.h>
 
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
 #include "bench/support/bench_program.h"
+#include "bench/support/render_run.h"
 
 namespace {
 
@@ -33,44 +32,18 @@ int frameCount() {
   return frames > 0 ? frames : 1200;
 }
 
-// The first kCores cores of those this process may use; false when it may
-// use fewer.
-bool pinToCores(cpu_set_t& pinned) {
+// The cores this process may use (its affinity, as taskset sets it).
+int allowedCores() {
   cpu_set_t allowed;
-  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
-  CPU_ZERO(&pinned);
-  int taken = 0;
-  for (int cpu = 0; cpu < CPU_SETSIZE && taken < kCores; ++cpu) {
-    if (!CPU_ISSET(cpu, &allowed)) continue;
-    CPU_SET(cpu, &pinned);
-    ++taken;
-  }
-  return taken == kCores && sched_setaffinity(0, sizeof pinned, &pinned) == 0;
+  CPU_ZERO(&allowed);
+  return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
 }
 
-// One run, its wall time in seconds; negative when it failed. `oneCore`
-// runs it under taskset on the first of the pinned cores.
+// One run on the first kCores allowed cores, or on the first of them
+// alone; its wall time in seconds, negative when it failed.
 double runSeconds(const QStringList& args, bool oneCore) {
-  QProcess process;
-  QString program = QStringLiteral(CREDITS_RENDER_PROGRAM);
-  QStringList arguments = QStringList{"--size", "1920x1080", "--no-progress"} + args;
-  if (oneCore) {
-    cpu_set_t mine;
-    sched_getaffinity(0, sizeof mine, &mine);
-    int first = 0;
-    while (!CPU_ISSET(first, &mine)) ++first;
-    arguments = QStringList{"-c", QString::number(first), program} + arguments;
-    program = QStringLiteral("taskset");
-  }
-  QElapsedTimer timer;
-  timer.start();
-  process.start(program, arguments);
-  if (!process.waitForFinished(60 * 60 * 1000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    std::fprintf(stderr, "credits-render failed: %s\n", process.readAllStandardError().constData());
-    return -1;
-  }
-  return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+  return renderRunSeconds(QStringLiteral(CREDITS_RENDER_PROGRAM),
+                          QStringList{"--size", "1920x1080", "--no-progress"} + args, oneCore ? 1 : kCores);
 }
 
 struct ExportRun {
@@ -124,8 +97,7 @@ Figures exportFigures(const CollectingReporter& results) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  cpu_set_t pinned;
-  if (!pinToCores(pinned)) {
+  if (allowedCores() < kCores) {
     std::fprintf(stderr, "credits_bench_export: needs %d cores it may run on\n", kCores);
     return 1;
   }

@@ -1,14 +1,6 @@
 #include "tools/credits_render/video/direct_video_writer.h"
 
 namespace credits_render {
-namespace {
-
-// How long one frame lasts, in seconds, exactly: rate.seconds/rate.frames,
-// where the sound track takes the video's length from.
-AVRational frameSeconds(FrameRate rate) { return AVRational{rate.seconds, rate.frames}; }
-
-}  // namespace
-
 DirectVideoWriter::DirectVideoWriter(std::string path, const VideoFormat& format, QSize drawn, FrameRate rate,
                                      int quality, const std::optional<std::string>& audioFile,
                                      std::int64_t framesBefore)

@@ -12,14 +12,6 @@ extern "C" {
 #include "tools/credits_render/video/encoder_settings.h"
 
 namespace credits_render {
-namespace {
-
-// One frame's time, 1/rate: the encoder's time base, so that its clock
-// counts frames.
-AVRational frameTime(FrameRate rate) { return AVRational{rate.seconds, rate.frames}; }
-
-}  // namespace
-
 VideoStream::VideoStream(std::string path, const VideoFormat& format) : path_(std::move(path)), format_(format) {}
 
 VideoStream::~VideoStream() {
@@ -54,7 +46,7 @@ std::optional<Problem> VideoStream::open(const std::string& file, QSize size, Fr
   // The muxer may keep a time base of its own (Matroska counts
   // milliseconds, GIF hundredths); the rate is the stream's all the same,
   // so that Matroska writes it as each frame's default duration.
-  stream_->time_base = frameTime(rate);
+  stream_->time_base = frameSeconds(rate);
   stream_->avg_frame_rate = AVRational{rate.frames, rate.seconds};
   stream_->r_frame_rate = stream_->avg_frame_rate;
   if (addStream_) {
@@ -80,7 +72,7 @@ std::optional<Problem> VideoStream::openEncoder(QSize size, FrameRate rate, int 
   encoder_->width = size.width();
   encoder_->height = size.height();
   encoder_->pix_fmt = pixelFormat();
-  encoder_->time_base = frameTime(rate);
+  encoder_->time_base = frameSeconds(rate);
   encoder_->framerate = AVRational{rate.frames, rate.seconds};
   if (container_->oformat->flags & AVFMT_GLOBALHEADER) encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   AVDictionary* options = nullptr;

@@ -27,6 +27,11 @@ struct AVStream;
 
 namespace credits_render {
 
+// One frame's time in seconds, exactly 1/rate: the encoder's time base, so
+// that its clock counts frames, and where the sound track takes the
+// video's length from.
+inline AVRational frameSeconds(FrameRate rate) { return AVRational{rate.seconds, rate.frames}; }
+
 class VideoStream {
  public:
   VideoStream(std::string path, const VideoFormat& format);
