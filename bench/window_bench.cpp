@@ -12,13 +12,15 @@
 //   the load, not the timer.
 // - CPU: process CPU time per wall time over those same frames, and over
 //   an idle spell after Check1 has stopped the animation. The running
-//   figure is also split: the thread that issues the GL calls, and the
-//   driver's rasterizer threads.
+//   figure is also split, over as many frames after the first 130 of the
+//   opening: the thread that issues the GL calls, and the driver's
+//   rasterizer threads.
 // - the window's frame against the offscreen one: the calling thread's CPU
-//   time per frame over those same frames, against the same frame drawn
-//   offscreen at the same size and pace (offscreen_paced_frames.h), after
-//   the window has closed. What the window adds is its framebuffer, its
-//   swap and the events of a shown window; the target is 1.15.
+//   time per frame over those frames after the first 130, against the same
+//   frames drawn offscreen at the same size and pace
+//   (offscreen_paced_frames.h), after the window has closed. What the
+//   window adds is its framebuffer, its swap and the events of a shown
+//   window; the target is 1.15.
 //
 // On a scaled screen (QT_SCALE_FACTOR=2 or 3, in a process of its own,
 // since the rasterizer threads are chosen once per process) only the
@@ -63,9 +65,10 @@ constexpr int kIdleMs = 5000;
 constexpr int kSettleMs = 40;
 constexpr int kFramesTimeoutMs = 60000;
 // Mesa compiles its code for each new combination of GL state on first
-// use, in each context; the window's first frames are left out of its
-// count for that (and for the load), the offscreen scene draws these first.
-constexpr int kOffscreenWarmUpFrames = 130;
+// use, in each context, on the calling thread: each opening's first
+// frames pay for that, as do an offscreen scene's. Both frames' costs are
+// taken after these, so that they compare the frames themselves.
+constexpr int kWarmUpFrames = 130;
 // The window's frames and the offscreen ones are taken in turns (the
 // repetitions of the benchmarks are interleaved), so that both meet the
 // machine's load alike, and the ratio is that of their medians.
@@ -177,16 +180,19 @@ void pacing(benchmark::State& state, WindowBench& bench) {
       state.SkipWithError("picMain is not drawn at its design size in device pixels");
       return;
     }
-    PresentedFrames frames(about);
-    const bool complete = frames.waitFor(kPacedIntervals + 2, kFramesTimeoutMs);
+    // Frame 1 starts the pacing's count, frame kWarmUpFrames + 1 the CPU
+    // split's (above).
+    constexpr std::size_t kSplitFrom = kWarmUpFrames + 1;
+    PresentedFrames frames(about, kSplitFrom);
+    const bool complete = frames.waitFor(kSplitFrom + kPacedIntervals, kFramesTimeoutMs);
     bench.closeAbout();
     if (!complete) {
       state.SkipWithError("the window presented too few frames");
       return;
     }
     // Without the first frame (see above).
-    const std::vector<double> wall(frames.wallMs().begin() + 1, frames.wallMs().end());
-    const double cpu = frames.cpuMs().back() - frames.cpuMs()[1];
+    const std::vector<double> wall(frames.wallMs().begin() + 1, frames.wallMs().begin() + 2 + kPacedIntervals);
+    const double cpu = frames.cpuMs()[1 + kPacedIntervals] - frames.cpuMs()[1];
     const double elapsed = wall.back() - wall.front();
     const Pacing paced = pacingOf(wall, kIntervalMs);
     state.SetIterationTime(elapsed / 1e3);
@@ -194,9 +200,10 @@ void pacing(benchmark::State& state, WindowBench& bench) {
     state.counters["mean_error_pct"] = paced.meanErrorPct;
     state.counters["p95_dev_ms"] = paced.p95DeviationMs;
     state.counters["cpu_pct"] = cpu / elapsed * 100.0;
-    const ThreadCpu split = frames.splitSinceSecond();
-    state.counters["calling_cpu_pct"] = split.callingMs / elapsed * 100.0;
-    state.counters["rasterizer_cpu_pct"] = split.rasterizerMs / elapsed * 100.0;
+    const ThreadCpu split = frames.split();
+    const double splitElapsed = frames.wallMs().back() - frames.wallMs()[kSplitFrom - 1];
+    state.counters["calling_cpu_pct"] = split.callingMs / splitElapsed * 100.0;
+    state.counters["rasterizer_cpu_pct"] = split.rasterizerMs / splitElapsed * 100.0;
     state.counters["rasterizer_threads"] = split.rasterizerThreads;
     state.counters["calling_ms_per_frame"] = split.callingMs / static_cast<double>(kPacedIntervals);
   }
@@ -221,7 +228,7 @@ void offscreenPacing(benchmark::State& state, WindowBench& bench) {
     }
     const double wallBefore = wallMs();
     const OffscreenPacedFrames frames =
-        drawOffscreenPaced(size, static_cast<int>(kIntervalMs), kOffscreenWarmUpFrames,
+        drawOffscreenPaced(size, static_cast<int>(kIntervalMs), kWarmUpFrames,
                            static_cast<int>(kPacedIntervals), kFramesTimeoutMs);
     state.SetIterationTime((wallMs() - wallBefore) / 1e3);
     if (!frames.complete) {

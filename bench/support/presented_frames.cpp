@@ -6,7 +6,8 @@
 #include "app/about.h"
 #include "bench/support/process_clock.h"
 
-PresentedFrames::PresentedFrames(About& about) : about_(about), lastDrawn_(about.framesDrawn()) {
+PresentedFrames::PresentedFrames(About& about, std::size_t splitFrom)
+    : about_(about), lastDrawn_(about.framesDrawn()), splitFrom_(splitFrom) {
   connection_ = QObject::connect(about.window()->Timer1, &QTimer::timeout, [this] { tick(); });
 }
 
@@ -18,7 +19,7 @@ void PresentedFrames::tick() {
   lastDrawn_ = drawn;
   wall_.push_back(::wallMs());
   cpu_.push_back(processCpuMs());
-  if (wall_.size() == 2) atSecond_ = threadCpuNow();
+  if (wall_.size() == splitFrom_) atSplitStart_ = threadCpuNow();
   if (waiting_ != nullptr && wall_.size() >= wanted_) {
     atLast_ = threadCpuNow();
     waiting_->quit();
@@ -36,7 +37,7 @@ bool PresentedFrames::waitFor(std::size_t count, int timeoutMs) {
   return wall_.size() >= count;
 }
 
-ThreadCpu PresentedFrames::splitSinceSecond() const {
-  return ThreadCpu{atLast_.callingMs - atSecond_.callingMs, atLast_.rasterizerMs - atSecond_.rasterizerMs,
-                   atLast_.processMs - atSecond_.processMs, atLast_.rasterizerThreads};
+ThreadCpu PresentedFrames::split() const {
+  return ThreadCpu{atLast_.callingMs - atSplitStart_.callingMs, atLast_.rasterizerMs - atSplitStart_.rasterizerMs,
+                   atLast_.processMs - atSplitStart_.processMs, atLast_.rasterizerThreads};
 }

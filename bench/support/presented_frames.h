@@ -4,7 +4,7 @@
 // It listens to Timer1 after the About object does (slots run in the order
 // they were connected), so a tick's frame is done, swap included, when it
 // is noted; a tick that drew nothing is not noted. The split of CPU time
-// by thread is read at the second frame and at the last one waited for:
+// by thread is read at one chosen frame and at the last one waited for:
 // reading every thread's times at every frame would cost more than the
 // little it adds.
 #pragma once
@@ -20,8 +20,9 @@ class QEventLoop;
 
 class PresentedFrames {
  public:
-  // Starts listening to the loaded About window's timer.
-  explicit PresentedFrames(About& about);
+  // Starts listening to the loaded About window's timer; the split by
+  // thread starts at frame `splitFrom` (the first noted is frame 1).
+  explicit PresentedFrames(About& about, std::size_t splitFrom = 2);
   ~PresentedFrames();
   PresentedFrames(const PresentedFrames&) = delete;
   PresentedFrames& operator=(const PresentedFrames&) = delete;
@@ -32,9 +33,9 @@ class PresentedFrames {
 
   const std::vector<double>& wallMs() const { return wall_; }
   const std::vector<double>& cpuMs() const { return cpu_; }
-  // The CPU time by thread from the second frame to the last one waited
+  // The CPU time by thread from frame `splitFrom` to the last one waited
   // for, and the rasterizer threads running at the last.
-  ThreadCpu splitSinceSecond() const;
+  ThreadCpu split() const;
 
  private:
   void tick();
@@ -43,7 +44,8 @@ class PresentedFrames {
   long lastDrawn_;
   std::vector<double> wall_;
   std::vector<double> cpu_;
-  ThreadCpu atSecond_;
+  std::size_t splitFrom_;
+  ThreadCpu atSplitStart_;
   ThreadCpu atLast_;
   QMetaObject::Connection connection_;
   QEventLoop* waiting_ = nullptr;  // the loop of waitFor, while it runs

@@ -1,10 +1,12 @@
 // The About window opened by a real click on Wayland compositors nested in
-// the X display, with the pointer still from the click on: each opening's
-// first frame reaches the screen at once, inside the window, as the
-// offscreen renderer draws it. On Weston a new opening's picture stayed
-// blank until something else repainted the screen (the pointer's next
-// motion), and on every compositor the picture's hidden rows were drawn
-// above the client area, over the title bar.
+// the X display, and on the X display itself under a window manager, with
+// the pointer still from the click on: each opening's first frame reaches
+// the screen at once, inside the window, as the offscreen renderer draws
+// it. On Weston a new opening's picture stayed blank until something else
+// repainted the screen (the pointer's next motion), and on every
+// compositor the picture's hidden rows were drawn above the client area,
+// over the title bar. Under X11 the X server clips the GL window to the
+// client area.
 //
 // The screen is read on the X display, where the compositor's window is:
 // Weston's own screenshooter repaints its whole output before it reads
@@ -96,28 +98,16 @@ std::optional<QPoint> aboutButtonOnScreen(RunningDriver& driver, const QString& 
   return *mainWindow + QPoint(said.captured(1).toInt(), said.captured(2).toInt());
 }
 
-QString keep(const QImage& screen, const Compositor& compositor, int opening) {
-  const QString name =
-      QStringLiteral("nested-%1-opening-%2.png").arg(QString::fromLatin1(compositor.name)).arg(opening);
+QString keep(const QImage& screen, const char* desktop, int opening) {
+  const QString name = QStringLiteral("nested-%1-opening-%2.png").arg(QString::fromLatin1(desktop)).arg(opening);
   screen.save(failureOutput(name));
   return failureOutput(name);
 }
 
-class OnNestedCompositor : public ::testing::TestWithParam<Compositor> {};
-
-TEST_P(OnNestedCompositor, EachOpeningByAStillClickShowsItsFirstFrameInsideTheWindow) {
-  const Compositor& param = GetParam();
-  if (!NestedCompositor::installed(param.kind)) GTEST_SKIP() << param.name << " is not installed";
-  XTestInput input;
-  ASSERT_TRUE(input.connected()) << "no XTest on the display";
-  QTemporaryDir folder;
-  const std::vector<QImage> frames = firstFramesOfOpenings(QDir(folder.path()));
-
-  const NestedCompositor compositor(param.kind, QGuiApplication::primaryScreen()->size());
-  ASSERT_TRUE(compositor.session()) << param.name << " did not start:\n" << compositor.log();
-  const QString mainPicture = QDir(folder.path()).filePath(QStringLiteral("main.png"));
-  RunningDriver driver({QStringLiteral("opened-by-clicks"), mainPicture},
-                       onWayland(QProcessEnvironment::systemEnvironment(), *compositor.session()));
+// Opens About `kOpenings` times by a still click on its button, and checks
+// each opening's first frame on the screen.
+void expectEachOpeningShownInsideItsWindow(RunningDriver& driver, XTestInput& input, const QString& mainPicture,
+                                           const std::vector<QImage>& frames, const char* desktop) {
   const std::optional<QPoint> aboutButton = aboutButtonOnScreen(driver, mainPicture);
   ASSERT_TRUE(aboutButton) << "the main window's About button is nowhere on the screen; the driver said:\n"
                            << driver.said();
@@ -135,13 +125,45 @@ TEST_P(OnNestedCompositor, EachOpeningByAStillClickShowsItsFirstFrameInsideTheWi
     ASSERT_TRUE(found && isFrameInsideItsWindow(*found))
         << "opening " << opening << ": its first frame was not on the screen, inside the window, " << kShownWithinMs
         << " ms after it was drawn: " << (found ? describe(*found) : QStringLiteral("it is nowhere"))
-        << "; the screen is kept in " << keep(screen, param, opening);
+        << "; the screen is kept in " << keep(screen, desktop, opening);
     driver.tell(QStringLiteral("close"));
     ASSERT_EQ(driver.nextLine(kDriverSaysWithinMs), QStringLiteral("closed")) << driver.said();
     // Gone from the screen before the next click, which it may cover.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !findPicture(screenNow(), frames[opening - 1]); }, kDriverSaysWithinMs))
         << "opening " << opening << ": the About window stays on the screen after its close";
   }
+}
+
+class OnNestedCompositor : public ::testing::TestWithParam<Compositor> {};
+
+TEST_P(OnNestedCompositor, EachOpeningByAStillClickShowsItsFirstFrameInsideTheWindow) {
+  const Compositor& param = GetParam();
+  if (!NestedCompositor::installed(param.kind)) GTEST_SKIP() << param.name << " is not installed";
+  XTestInput input;
+  ASSERT_TRUE(input.connected()) << "no XTest on the display";
+  QTemporaryDir folder;
+  const std::vector<QImage> frames = firstFramesOfOpenings(QDir(folder.path()));
+
+  const NestedCompositor compositor(param.kind, QGuiApplication::primaryScreen()->size());
+  ASSERT_TRUE(compositor.session()) << param.name << " did not start:\n" << compositor.log();
+  const QString mainPicture = QDir(folder.path()).filePath(QStringLiteral("main.png"));
+  RunningDriver driver({QStringLiteral("opened-by-clicks"), mainPicture},
+                       onWayland(QProcessEnvironment::systemEnvironment(), *compositor.session()));
+  expectEachOpeningShownInsideItsWindow(driver, input, mainPicture, frames, param.name);
+}
+
+// On a display of its own with a window manager (its title bars above the
+// client areas).
+TEST(OnX11WindowManager, EachOpeningByAStillClickShowsItsFirstFrameInsideTheWindow) {
+  XTestInput input;
+  ASSERT_TRUE(input.connected()) << "no XTest on the display";
+  QTemporaryDir folder;
+  const std::vector<QImage> frames = firstFramesOfOpenings(QDir(folder.path()));
+  const QString mainPicture = QDir(folder.path()).filePath(QStringLiteral("main.png"));
+  QProcessEnvironment onX11 = QProcessEnvironment::systemEnvironment();
+  onX11.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  RunningDriver driver({QStringLiteral("opened-by-clicks"), mainPicture}, onX11);
+  expectEachOpeningShownInsideItsWindow(driver, input, mainPicture, frames, "X11");
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositors, OnNestedCompositor,
