@@ -98,7 +98,7 @@ class WindowBench {
  public:
   WindowBench() {
     FontModule::setErrorSink(messagesTo([this](const QString& message) { errors_ += message.toStdString() + "; "; }));
-    main_.show();
+    main_->show();
     settle();
     // The first opening makes the About object and its scene, and loads
     // what the system caches; neither figure should carry that.
@@ -112,18 +112,27 @@ class WindowBench {
   const std::string& errors() const { return errors_; }
 
   About& openAbout() {
-    QTest::mouseClick(main_.Command1, Qt::LeftButton);
-    return *main_.aboutForm();
+    QTest::mouseClick(main_->Command1, Qt::LeftButton);
+    return *main_->aboutForm();
   }
   void closeAbout() {
-    if (AboutWindow* window = main_.aboutForm()->window()) QTest::mouseClick(window->Command1, Qt::LeftButton);
+    if (AboutWindow* window = main_->aboutForm()->window()) QTest::mouseClick(window->Command1, Qt::LeftButton);
+    settle();
+  }
+  // A new main window, whose About object makes a new scene: an About
+  // object keeps its scene, and some of the animation's state, from one
+  // opening to the next, so its frames after the first opening are not
+  // those of a fresh scene.
+  void renewMainWindow() {
+    main_ = std::make_unique<test>();
+    main_->show();
     settle();
   }
   FloorLauncher& floor() { return floor_; }
 
  private:
   std::string errors_;
-  test main_;
+  std::unique_ptr<test> main_ = std::make_unique<test>();
   FloorLauncher floor_;
 };
 
@@ -174,6 +183,10 @@ bool drawnAtChosenSize(const About& about) {
 
 void pacing(benchmark::State& state, WindowBench& bench) {
   for (auto _ : state) {
+    // The frames of a fresh scene, as the offscreen figure draws them.
+    state.PauseTiming();
+    bench.renewMainWindow();
+    state.ResumeTiming();
     About& about = bench.openAbout();
     if (!drawnAtChosenSize(about)) {
       bench.closeAbout();
