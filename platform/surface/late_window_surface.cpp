@@ -30,6 +30,36 @@ class UpdateRequestWatch final : public QObject {
   QEventLoop& loop_;
 };
 
+// Runs its function once, queued, after the window's next exposure, and
+// goes; it is its owner's child, so it goes with the owner too.
+class ExposureWatch final : public QObject {
+ public:
+  ExposureWatch(QWindow& window, QObject& owner, std::function<void()> then)
+      : QObject(&owner), then_(std::move(then)) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (event->type() != QEvent::Expose || window == nullptr || !window->isExposed() || fired_) return false;
+    fired_ = true;
+    window->removeEventFilter(this);
+    // After the window has handled its exposure itself.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          then_();
+          deleteLater();
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+  bool fired_ = false;
+};
+
 }  // namespace
 
 bool hasDrawableFramebuffer(QOpenGLContext& context) {
@@ -58,6 +88,10 @@ void onceShown(QWindow& window, QObject& owner, std::function<void()> then) {
         then();
       },
       Qt::QueuedConnection);
+}
+
+void onceExposed(QWindow& window, QObject& owner, std::function<void()> then) {
+  new ExposureWatch(window, owner, std::move(then));
 }
 
 ContextView currentContextView() {

@@ -29,6 +29,12 @@ bool hasDrawableFramebuffer(QOpenGLContext& context);
 // surface. Never runs once `owner` is gone.
 void onceShown(QWindow& window, QObject& owner, std::function<void()> then);
 
+// Runs `then` once, from the event loop, when the window system next
+// exposes `window`; never once `owner` is gone. Under X11 a window shown
+// is exposed only when the X server has mapped it, some time after the
+// program's show: under load a frame can be finished before that.
+void onceExposed(QWindow& window, QObject& owner, std::function<void()> then);
+
 // The view of the current context: its viewport and its scissor box. The
 // driver (Mesa) sets both to the drawable's size the first time the
 // context is bound to a drawable that has pixels. Under X11 that is when

@@ -35,6 +35,9 @@ struct DeviceContext {
   int pixelFormat = 0;  // 0 until SetPixelFormat succeeds; set only once
   QSurfaceFormat format;
   HGDIOBJ selectedObject = 0;
+  // A frame finished while its window was not on screen, to be presented
+  // when the window is (platform/win/gl_context.cpp).
+  bool framePending = false;
 };
 
 // Our own calls (Windows gets these from the window system): make a device

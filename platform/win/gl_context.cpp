@@ -115,6 +115,34 @@ bool canPresentTo(const QSurface* surface) {
   return exposureFollowsFrames() && window->isVisible();
 }
 
+void present(DeviceContext& dc, RenderingContext& context) {
+  dc.framePending = false;
+  if (context.opaqueBeforeSwap) makeFrameOpaque();
+  if (dc.hooks.beforeSwap) dc.hooks.beforeSwap();
+  context.context->swapBuffers(dc.surface);
+}
+
+// A frame finished before the window system exposed its window (under
+// X11 it maps a shown window some time after the show, and under load the
+// About window's first frame could come first) stays in the back buffer;
+// it is presented once the window is exposed, unless a later frame has
+// been presented by then or the program has made another pair current.
+// Without that, a window whose timer stops after its first frame showed
+// nothing at all until something else repainted it.
+void presentWhenExposed(HDC handle, HGLRC rc, DeviceContext& dc, RenderingContext& context) {
+  auto* window = dynamic_cast<QWindow*>(dc.surface);
+  if (window == nullptr || context.context == nullptr || dc.framePending) return;
+  dc.framePending = true;
+  onceExposed(*window, *context.context, [handle, rc] {
+    DeviceContext* exposedDc = findDeviceContext(handle);
+    RenderingContext* current = renderingContexts().find(rc);
+    if (exposedDc == nullptr || current == nullptr || !exposedDc->framePending) return;
+    exposedDc->framePending = false;
+    if (currentRc != rc || currentDc != handle || !current->isCurrent()) return;
+    present(*exposedDc, *current);
+  });
+}
+
 // A context needs a device context whose pixel format is set; says which
 // is missing when it is not so.
 bool hasPixelFormat(const char* call, const DeviceContext* dc, HDC handle) {
@@ -197,10 +225,11 @@ BOOL SwapBuffers(HDC handle) {
     return TRUE;
   }
   if (context->context == nullptr) return TRUE;  // a surfaceless context has nothing to swap
-  if (!canPresentTo(dc->surface)) return TRUE;
-  if (context->opaqueBeforeSwap) makeFrameOpaque();
-  if (dc->hooks.beforeSwap) dc->hooks.beforeSwap();
-  context->context->swapBuffers(dc->surface);
+  if (!canPresentTo(dc->surface)) {
+    presentWhenExposed(handle, currentRc, *dc, *context);
+    return TRUE;
+  }
+  present(*dc, *context);
   return TRUE;
 }
 
