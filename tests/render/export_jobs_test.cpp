@@ -188,7 +188,7 @@ TEST_P(StopSignalInJobs, KeepsTheFramesDrawnFromTheFirstAsOneProcessWould) {
   EXPECT_EQ(status, 128 + stop.signal) << err;
   const QRegularExpressionMatch said =
       QRegularExpression(QStringLiteral("credits-render: ([A-Z]+): stopped after frame (\\d+) of %1; "
-                                        "the outputs keep the (\\d+) frames drawn\n")
+                                        "the outputs keep the (\\d+) frames? drawn\n")
                              .arg(kThreeRanges))
           .match(err);
   ASSERT_TRUE(said.hasMatch()) << err;
