@@ -183,10 +183,9 @@ bool drawnAtChosenSize(const About& about) {
 
 void pacing(benchmark::State& state, WindowBench& bench) {
   for (auto _ : state) {
-    // The frames of a fresh scene, as the offscreen figure draws them.
-    state.PauseTiming();
+    // The frames of a fresh scene, as the offscreen figure draws them
+    // (the time is the frames' own, set below).
     bench.renewMainWindow();
-    state.ResumeTiming();
     About& about = bench.openAbout();
     if (!drawnAtChosenSize(about)) {
       bench.closeAbout();

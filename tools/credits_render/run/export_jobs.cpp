@@ -95,7 +95,7 @@ struct Ending {
 // Whether a worker ended as a stop signal ends a run: with its status, or
 // killed by it before it could take it.
 bool endedByStopSignal(int status) {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal : stop_signals::kStopSignals) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == stop_signals::kExitBase + signal) return true;
     if (WIFSIGNALED(status) && WTERMSIG(status) == signal) return true;
   }
@@ -104,7 +104,7 @@ bool endedByStopSignal(int status) {
 
 // The line a worker says when a stop signal stops it (run/stop_report.h).
 bool isStopLine(const std::string& line) {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal : stop_signals::kStopSignals) {
     if (line.rfind("credits-render: " + stop_signals::nameOf(signal) + ": ", 0) == 0) return true;
   }
   return false;

@@ -19,9 +19,7 @@ std::atomic<int> firstSignal{0};
 sigset_t stopSet() {
   sigset_t set;
   sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  sigaddset(&set, SIGHUP);
+  for (const int signal : kStopSignals) sigaddset(&set, signal);
   return set;
 }
 

@@ -11,11 +11,15 @@
 // ordinary code, and the drawing thread only reads a flag between frames.
 #pragma once
 
+#include <array>
+#include <csignal>
 #include <string>
 
 namespace credits_render::stop_signals {
 
 inline constexpr int kExitBase = 128;
+// The signals that stop a run.
+inline constexpr std::array<int, 3> kStopSignals{SIGINT, SIGTERM, SIGHUP};
 
 // From main, before any other thread is started: the threads started
 // after it inherit the blocked signals.
